@@ -1,0 +1,102 @@
+#include "core/animation.h"
+
+#include "core/gitter_drawing.h"
+#include "core/marks.h"
+
+namespace core {
+namespace {
+
+using platform::clGreen;
+using platform::clRed;
+using platform::clWhite;
+using platform::TCanvas;
+using platform::TColor;
+
+// Angles wrap around at the ends of the 32-bit range instead of overflowing
+// (years of uninterrupted running, or far-off points).
+std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
+// What the drawing of one slot reaches: the scene, the slot, the surface.
+struct TSlotDrawing {
+  TScene& Scene;
+  TZeiger& Slot;
+  TCanvas& Canvas;
+
+  void DrawSourcePointer(TPoint P, std::int32_t length, std::int32_t angle, TColor colour,
+                         bool Show) {
+    TPoint current = P;
+    DrawSegment(Canvas, current, length, Slot.LastAngle, clWhite);
+    DrawDot(Canvas, current, clWhite);
+    current = P;
+    if (Show) {
+      DrawSegment(Canvas, current, length, angle, colour);
+      DrawDot(Canvas, current, colour);
+    }
+    Slot.LastAngle = angle;
+  }
+
+  void DrawTargetChain(TPoint P, std::int32_t length, std::int32_t angle, TColor colour,
+                       bool Show) {
+    // The erase pass is recomputed from the current positions: the phases
+    // are those of the draw pass, only the offset differs.
+    const std::vector<std::int32_t> direct =
+        Scene.UseChainPhaseCache ? std::vector<std::int32_t>{} : Phases(P);
+    const std::vector<std::int32_t>& phases = Scene.UseChainPhaseCache ? CachedPhases(P) : direct;
+    TPoint current = P;
+    DrawChain(current, phases, length, Slot.LastAngle, clWhite);
+    DrawDot(Canvas, current, clWhite);
+    DrawResultant(Canvas, current, Slot.Position, clWhite, 1);
+    current = P;
+    if (Show) {
+      DrawChain(current, phases, length, angle, colour);
+      DrawDot(Canvas, current, colour);
+      DrawResultant(Canvas, current, Slot.Position, colour, 1);
+    }
+    Slot.LastAngle = angle;
+  }
+
+ private:
+  TPoint Source() const { return Scene.ZeigerTable[0].Position; }
+
+  std::vector<std::int32_t> Phases(TPoint target) const {
+    return ComputeChainPhases(*Scene.Program, Scene.Gitter, Source(), target);
+  }
+  const std::vector<std::int32_t>& CachedPhases(TPoint target) {
+    return Scene.ChainPhases.Phases(*Scene.Program, Scene.Gitter, Source(), target);
+  }
+
+  void DrawChain(TPoint& current, const std::vector<std::int32_t>& phases, std::int32_t length,
+                 std::int32_t offset, TColor colour) {
+    for (const std::int32_t phase : phases) DrawSegment(Canvas, current, length, WrappingAdd(phase, offset), colour);
+  }
+};
+
+}  // namespace
+
+void DrawZeiger(TScene& scene, TZeiger& slot, TCanvas& canvas, bool Show) {
+  if (!IsShownKind(slot)) return;
+  TSlotDrawing drawing{scene, slot, canvas};
+  if (slot.Kind == KindSource) {
+    DrawCross(canvas, slot.Position, clRed, Show);
+    drawing.DrawSourcePointer(slot.Position, SourceLength, scene.PhaseCount, clRed, Show);
+  } else {
+    DrawCross(canvas, slot.Position, clGreen, Show);
+    drawing.DrawTargetChain(slot.Position, scene.TargetLength, scene.PhaseCount, clGreen, Show);
+  }
+}
+
+void DrawAllZeiger(TScene& scene, TCanvas& canvas, bool Show) {
+  if (!scene.IsReset) return;
+  for (TZeiger& slot : scene.ZeigerTable) DrawZeiger(scene, slot, canvas, Show);
+}
+
+void Tick(TScene& scene, TCanvas& canvas) {
+  if (!scene.IsReset) return;  // the timer runs from the window's creation, the reset comes later
+  scene.PhaseCount = WrappingAdd(scene.PhaseCount, 1);
+  DrawGitter(*scene.Program, scene.Gitter, canvas);
+  DrawAllZeiger(scene, canvas, true);
+}
+
+}  // namespace core

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/scene.h"
+#include "platform/canvas.h"
+
+namespace core {
+
+constexpr std::int32_t SourceLength = 50;
+
+// One timer tick: PhaseCount + 1, the grating, then every shown slot.
+// Before the first scene reset it does nothing at all.
+void Tick(TScene& scene, platform::TCanvas& canvas);
+
+// Slots 0..10 in order; Show false only erases.
+void DrawAllZeiger(TScene& scene, platform::TCanvas& canvas, bool Show);
+
+// One slot: its cross, then its old pointer or chain in white, then (Show)
+// the new one; LastAngle := PhaseCount. Free slots are skipped entirely.
+void DrawZeiger(TScene& scene, TZeiger& slot, platform::TCanvas& canvas, bool Show);
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/gitter.h"
+#include "core/program.h"
+#include "platform/canvas.h"
+
+namespace core {
+
+// Every element as a black dot, then the dash-dot axis from the centre to
+// x = 0 in the pen as the elements left it; the style is solid afterwards.
+void DrawGitter(const TProgramDescription& program, const TGitter& grating,
+                platform::TCanvas& canvas);
+
+}  // namespace core

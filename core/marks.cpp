@@ -1,0 +1,36 @@
+#include "core/marks.h"
+
+#include "core/pointer_steps.h"
+
+namespace core {
+
+void DrawCross(TCanvas& canvas, TPoint P, TColor colour, bool Show) {
+  canvas.Pen.Color = Show ? colour : platform::clWhite;
+  canvas.MoveTo(P.X - 3, P.Y);
+  canvas.LineTo(P.X + 3, P.Y);
+  canvas.MoveTo(P.X, P.Y - 3);
+  canvas.LineTo(P.X, P.Y + 3);
+}
+
+void DrawDot(TCanvas& canvas, TPoint P, TColor colour) {
+  canvas.Pen.Color = colour;
+  canvas.Ellipse(P.X - 3, P.Y - 3, P.X + 3, P.Y + 3);
+}
+
+void DrawSegment(TCanvas& canvas, TPoint& C, std::int32_t L, std::int32_t A, TColor colour) {
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = colour;
+  canvas.MoveTo(C.X, C.Y);
+  C = NextPointerEnd(C, L, A);
+  canvas.LineTo(C.X, C.Y);
+}
+
+void DrawResultant(TCanvas& canvas, TPoint S, TPoint E, TColor colour, std::uint8_t selector) {
+  canvas.Pen.Width = selector == 1 ? 2 : 1;
+  canvas.Pen.Color = colour;
+  canvas.MoveTo(S.X, S.Y);
+  canvas.LineTo(E.X, E.Y);
+  canvas.Pen.Width = 1;
+}
+
+}  // namespace core

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/extended.h"
+#include "platform/tpoint.h"
+
+namespace core {
+
+using platform::TPoint;
+
+// Phase per pixel of path: 360 degrees times the inverse wavelength.
+constexpr Extended BriselInverseWavelength = 0.5L;          // wavelength 2 px
+constexpr Extended QuarnetInverseWavelength = OneThird;      // wavelength 3 px
+
+// Euclidean distance in pixels, rounded to a Real6 and handed on as extended.
+Extended Distance(TPoint a, TPoint b);
+
+// Phase in whole degrees of the path source -> element -> target.
+std::int32_t PathPhase(TPoint source, TPoint element, TPoint target, Extended inverseWavelength);
+
+// End of a pointer of `length` pixels leaving `start` at `angle` degrees,
+// counter-clockwise on the screen.
+TPoint PointerEnd(TPoint start, std::int32_t length, std::int32_t angle);
+
+}  // namespace core

@@ -1,0 +1,33 @@
+#include "core/program.h"
+
+#include "core/phasor.h"
+
+namespace core {
+
+const TProgramDescription BriselProgram{
+    .Name = "Brisel",
+    .IsLattice = false,
+    .GitterYDivisor = 3,
+    .Spacing = 5,
+    .RowCount = 15,
+    .ColCount = 0,
+    .InverseWavelength = BriselInverseWavelength,
+    .TargetLength = 16,
+    .SetsMirrorTarget = false,
+    .ReportsFullTable = true,
+};
+
+const TProgramDescription QuarnetProgram{
+    .Name = "Quarnet",
+    .IsLattice = true,
+    .GitterYDivisor = 2,
+    .Spacing = 8,
+    .RowCount = 15,
+    .ColCount = 15,
+    .InverseWavelength = QuarnetInverseWavelength,
+    .TargetLength = 6,
+    .SetsMirrorTarget = true,
+    .ReportsFullTable = false,
+};
+
+}  // namespace core

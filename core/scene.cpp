@@ -1,0 +1,48 @@
+#include "core/scene.h"
+
+#include "core/phasor.h"
+
+namespace core {
+
+void InitZeiger(TZeiger& slot, TPoint p, std::uint8_t kind) {
+  slot.Position = p;
+  slot.Kind = kind;
+  slot.LastAngle = 0;
+}
+
+bool IsShownKind(const TZeiger& slot) { return slot.Kind == KindSource || slot.Kind == KindTarget; }
+
+bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y) {
+  return Distance({x, y}, slot.Position) < 3;
+}
+
+std::int32_t FindFreeSlot(const TZeigerTable& table) {
+  for (std::int32_t i = 1; i <= TargetSlotCount; ++i)
+    if (table[i].Kind == KindFree) return i;
+  return -1;
+}
+
+std::int32_t FindSlotAt(const TZeigerTable& table, std::int32_t x, std::int32_t y) {
+  for (std::int32_t i = 1; i <= TargetSlotCount; ++i)
+    if (IsNear(table[i], x, y)) return i;
+  return 0;
+}
+
+void ResetScene(TScene& scene, std::int32_t clientWidth, std::int32_t clientHeight) {
+  const TProgramDescription& program = *scene.Program;
+  scene.StartPoint = {100, 100};
+  scene.Gitter = TGitter{};
+  scene.Gitter.X = clientWidth - clientWidth / 20;
+  scene.Gitter.Y = clientHeight / program.GitterYDivisor;
+  scene.Gitter.Spacing = program.Spacing;
+  scene.Gitter.RowCount = program.RowCount;
+  scene.Gitter.ColCount = program.ColCount;
+  for (TZeiger& slot : scene.ZeigerTable) {
+    slot = TZeiger{};
+    InitZeiger(slot, scene.StartPoint, KindFree);
+  }
+  scene.PhaseCount = 0;
+  scene.IsReset = true;
+}
+
+}  // namespace core

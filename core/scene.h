@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/chain.h"
+#include "core/gitter.h"
+#include "core/program.h"
+#include "platform/tpoint.h"
+
+namespace core {
+
+using platform::TPoint;
+
+constexpr std::uint8_t KindSource = 0;
+constexpr std::uint8_t KindTarget = 1;
+constexpr std::uint8_t KindFree = 2;
+
+constexpr std::int32_t SlotCount = 11;        // slot 0 source, 1..10 targets
+constexpr std::int32_t TargetSlotCount = 10;
+
+struct TZeiger {
+  TPoint Position;
+  std::int32_t LastAngle = 0;  // offset with which the slot was last drawn or erased
+  std::uint8_t Kind = 0;       // KindSource, KindTarget or KindFree
+};
+
+using TZeigerTable = std::array<TZeiger, SlotCount>;
+
+// The state of one program's scene. Values throughout: copying a scene copies
+// its slots, and a reset replaces them in place.
+struct TScene {
+  explicit TScene(const TProgramDescription& program)
+      : Program(&program), TargetLength(program.TargetLength) {}
+
+  const TProgramDescription* Program;
+  bool IsReset = false;  // false until the first reset: no grating, no slots yet
+  TZeigerTable ZeigerTable{};
+  TGitter Gitter{};
+  TPoint StartPoint{};
+  std::int32_t TargetLength;
+  std::int32_t PhaseCount = 0;
+  std::uint8_t MouseMode = 0;
+  std::int32_t SelectedIndex = 0;
+  TPoint MousePos{};
+
+  // Phases of the chains drawn last; UseChainPhaseCache false computes every
+  // phase afresh (the tests compare both pictures).
+  TChainPhaseCache ChainPhases;
+  bool UseChainPhaseCache = true;
+};
+
+void InitZeiger(TZeiger& slot, TPoint p, std::uint8_t kind);
+bool IsShownKind(const TZeiger& slot);
+// Distance from (x, y) to the slot's position strictly below 3; Kind ignored.
+bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y);
+// First of slots 1..10 with Kind free, or -1.
+std::int32_t FindFreeSlot(const TZeigerTable& table);
+// First of slots 1..10 near (x, y), whatever its Kind, or 0.
+std::int32_t FindSlotAt(const TZeigerTable& table, std::int32_t x, std::int32_t y);
+
+// A fresh grating and eleven free slots at StartPoint for the given client
+// size; PhaseCount 0. Mouse state is left as it is.
+void ResetScene(TScene& scene, std::int32_t clientWidth, std::int32_t clientHeight);
+
+}  // namespace core

@@ -1,0 +1,58 @@
+#include "platform/forms.h"
+
+namespace platform {
+
+TForm::TForm() {
+  Cursor.Observe([this] {
+    if (host_) host_->CursorChanged(*this);
+  });
+}
+
+void TForm::Close() {
+  if (host_) host_->CloseRequested(*this);
+}
+
+void TForm::AddControl(TControl& control) {
+  controls_.push_back(&control);
+  control.Visible.Observe([this, &control] {
+    UpdateExcludedRects();
+    if (host_) host_->ControlVisibilityChanged(*this, control);
+  });
+  UpdateExcludedRects();
+}
+
+void TForm::AddTimer(TTimer& timer) {
+  timers_.push_back(&timer);
+  auto notify = [this, &timer] {
+    if (host_) host_->TimerChanged(timer);
+  };
+  timer.Enabled.Observe(notify);
+  timer.Interval.Observe(notify);
+}
+
+void TForm::UpdateExcludedRects() {
+  std::vector<TRect> rects;
+  for (const TControl* control : controls_)
+    if (control->Visible) rects.push_back(control->BoundsRect());
+  Canvas.SetExcludedRects(std::move(rects));
+}
+
+void TForm::Activated() {
+  if (activated_) return;
+  activated_ = true;
+  if (OnActivate) OnActivate(this);
+}
+
+void TForm::MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
+  if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TForm::MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {
+  if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TForm::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
+  if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+}  // namespace platform

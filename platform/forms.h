@@ -1,0 +1,171 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/property.h"
+#include "platform/tcolor.h"
+
+namespace platform {
+
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
+
+enum class TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+using TShiftState = std::uint32_t;  // held keys and buttons; the programs never look at it
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift,
+                                       std::int32_t X, std::int32_t Y)>;
+using TMouseMoveEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, std::int32_t X, std::int32_t Y)>;
+
+enum TCursor : std::int16_t { crDefault = 0, crArrow = -2, crCross = -3 };
+
+struct TFont {
+  std::string Name;
+  std::int32_t Height = 0;  // negative: character height in pixels
+  bool AnsiCharset = false;
+};
+
+class TComponent : public TObject {
+ public:
+  std::string Name;
+};
+
+class TMenuItem : public TComponent {
+ public:
+  std::string Caption;
+  TNotifyEvent OnClick;
+  std::vector<std::unique_ptr<TMenuItem>> Items;  // a drop-down when not empty
+
+  void Click() {
+    if (OnClick) OnClick(this);
+  }
+};
+
+class TMainMenu : public TComponent {
+ public:
+  std::vector<TMenuItem*> Items;  // menu bar order; owned by the form
+};
+
+class TTimer : public TComponent {
+ public:
+  TProperty<std::int32_t> Interval{1000};
+  TProperty<bool> Enabled{true};
+  TNotifyEvent OnTimer;
+
+  // One expiry, as the host's clock delivers it.
+  void Fire() {
+    if (Enabled && OnTimer) OnTimer(this);
+  }
+};
+
+class TControl : public TComponent {
+ public:
+  std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+  TProperty<bool> Visible{true};
+  TRect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
+};
+
+class TMemo : public TControl {
+ public:
+  TColor Color = clWhite;
+  TFont Font;
+  bool ReadOnly = false;
+  std::int32_t TabOrder = 0;
+  std::vector<std::string> Lines;  // UTF-8
+  TNotifyEvent OnClick;
+
+  void Click() {
+    if (OnClick) OnClick(this);
+  }
+};
+
+class TStaticText : public TControl {
+ public:
+  std::string Caption;  // UTF-8
+  std::int32_t TabOrder = 0;
+};
+
+}  // namespace platform
+
+namespace platform {
+
+class TForm;
+
+// What presents a form (a real window, or nothing in tests) hears of the
+// changes that the programs make through the form model.
+class TFormHost {
+ public:
+  virtual ~TFormHost() = default;
+  virtual void CursorChanged(TForm&) {}
+  virtual void ControlVisibilityChanged(TForm&, TControl&) {}
+  virtual void TimerChanged(TTimer&) {}
+  virtual void CloseRequested(TForm&) {}
+};
+
+class TForm : public TComponent {
+ public:
+  TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TCanvas Canvas;  // the drawing area; its size is the client size
+  std::string Caption;
+  std::int32_t Left = 0, Top = 0;
+  std::int32_t Width = 0, Height = 0;  // outer size: frame, title and menu bar included
+  TColor Color = clWhite;
+  TFont Font;
+  std::int32_t Tag = 0;
+  TProperty<TCursor> Cursor{crDefault};
+  TMainMenu* Menu = nullptr;
+
+  TNotifyEvent OnActivate;
+  TMouseEvent OnMouseDown;
+  TMouseMoveEvent OnMouseMove;
+  TMouseEvent OnMouseUp;
+
+  std::int32_t ClientWidth() const { return Canvas.Width(); }
+  std::int32_t ClientHeight() const { return Canvas.Height(); }
+  void SetClientSize(std::int32_t width, std::int32_t height) { Canvas.Resize(width, height); }
+
+  // Asks the host to close the window; closing is never refused.
+  void Close();
+
+  // Registration of the components that the layout created, in field order.
+  void AddControl(TControl& control);
+  void AddTimer(TTimer& timer);
+  const std::vector<TControl*>& Controls() const { return controls_; }
+  const std::vector<TTimer*>& Timers() const { return timers_; }
+
+  // Called by the host. The framework fires OnActivate only when the form
+  // first becomes the program's active window, never again afterwards.
+  void Activated();
+  bool HasBeenActivated() const { return activated_; }
+  void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
+  void MouseMove(TShiftState shift, std::int32_t x, std::int32_t y);
+  void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
+
+  void SetHost(TFormHost* host) { host_ = host; }
+  TFormHost* Host() const { return host_; }
+
+  // Hands the canvas the rectangles of the visible controls; called on every
+  // change of visibility, and by the host after it moved or resized a control.
+  void UpdateExcludedRects();
+
+ private:
+
+  TFormHost* host_ = nullptr;
+  std::vector<TControl*> controls_;
+  std::vector<TTimer*> timers_;
+  bool activated_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+
+namespace platform {
+
+// The backend of the tests: no window; it records what a real one would show.
+class THeadlessBackend : public TBackend, public TFormHost {
+ public:
+  struct TMessage {
+    std::string Text;
+    std::string Title;
+  };
+
+  void Present(TForm& form) override;
+  // Activates the main form once and returns: the tests drive the loop.
+  int Run(TForm& mainForm) override;
+  // Records the box; runs WhileMessageOpen as the nested loop would run the
+  // timer, then "closes" it.
+  void ShowMessage(const std::string& text, const std::string& title) override;
+
+  void CloseRequested(TForm& form) override;
+
+  std::vector<TMessage> Messages;
+  std::function<void()> WhileMessageOpen;
+  bool MessageOpen = false;
+  std::vector<TForm*> ClosedForms;
+};
+
+}  // namespace platform
