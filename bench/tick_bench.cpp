@@ -1,0 +1,67 @@
+// One tick with ten targets per program, and the two arithmetic operations
+// the chains call for every pointer.
+#include <benchmark/benchmark.h>
+
+#include "core/animation.h"
+#include "core/phasor.h"
+#include "core/pointer_steps.h"
+
+namespace {
+
+using core::TPoint;
+
+// The drawing area of the 827 x 595 window; source and ten targets spread
+// over it as a lesson would place them.
+core::TScene TenTargetScene(const core::TProgramDescription& program, bool cached) {
+  core::TScene scene(program);
+  core::ResetScene(scene, 811, 536);
+  scene.UseChainPhaseCache = cached;
+  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::KindSource);
+  for (int i = 1; i <= 10; ++i)
+    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450}, core::KindTarget);
+  return scene;
+}
+
+void TickWithTenTargets(benchmark::State& state, const core::TProgramDescription& program,
+                        bool cached) {
+  core::TScene scene = TenTargetScene(program, cached);
+  platform::TCanvas canvas(811, 536);
+  for (auto _ : state) {
+    core::Tick(scene, canvas);
+    benchmark::DoNotOptimize(canvas.Bits());
+  }
+}
+
+void BM_TickBrisel(benchmark::State& state) { TickWithTenTargets(state, core::BriselProgram, true); }
+void BM_TickQuarnet(benchmark::State& state) { TickWithTenTargets(state, core::QuarnetProgram, true); }
+void BM_TickQuarnetUncached(benchmark::State& state) {
+  TickWithTenTargets(state, core::QuarnetProgram, false);
+}
+
+void BM_PathPhase(benchmark::State& state) {
+  TPoint target{300, 200};
+  for (auto _ : state) {
+    target.X = (target.X + 7) & 511;
+    benchmark::DoNotOptimize(
+        core::PathPhase({120, 260}, {760, 214}, target, core::QuarnetInverseWavelength));
+  }
+}
+
+void BM_PointerEnd(benchmark::State& state) {
+  std::int32_t angle = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(core::PointerEnd({100, 100}, 6, ++angle));
+}
+
+void BM_PointerEndFromTable(benchmark::State& state) {
+  std::int32_t angle = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(core::NextPointerEnd({100, 100}, 6, ++angle));
+}
+
+}  // namespace
+
+BENCHMARK(BM_TickBrisel);
+BENCHMARK(BM_TickQuarnet);
+BENCHMARK(BM_TickQuarnetUncached);
+BENCHMARK(BM_PathPhase);
+BENCHMARK(BM_PointerEnd);
+BENCHMARK(BM_PointerEndFromTable);
