@@ -19,9 +19,14 @@ TStepTable MakeTable(std::int32_t length) {
   return table;
 }
 
-const std::array<TStepTable, 3>& Tables() {
+const TStepTable* TableFor(std::int32_t length) {
   static const std::array<TStepTable, 3> tables{MakeTable(6), MakeTable(16), MakeTable(50)};
-  return tables;
+  switch (length) {
+    case 6: return &tables[0];
+    case 16: return &tables[1];
+    case 50: return &tables[2];
+    default: return nullptr;
+  }
 }
 
 std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
@@ -34,15 +39,13 @@ std::int32_t SaturatingAdd(std::int32_t a, std::int32_t b) {
 }  // namespace
 
 TPoint NextPointerEnd(TPoint start, std::int32_t length, std::int32_t angle) {
-  for (const TStepTable& table : Tables()) {
-    if (table.Length != length) continue;
-    std::int32_t reduced = angle % 360;
-    if (reduced < 0) reduced += 360;
-    const TPoint step = table.Steps[reduced];
-    // The same saturation as PointerEnd: step Y already carries the minus.
-    return {SaturatingAdd(start.X, step.X), SaturatingAdd(start.Y, step.Y)};
-  }
-  return PointerEnd(start, length, angle);
+  const TStepTable* table = TableFor(length);
+  if (table == nullptr) return PointerEnd(start, length, angle);
+  std::int32_t reduced = angle % 360;
+  if (reduced < 0) reduced += 360;
+  const TPoint step = table->Steps[reduced];
+  // The same saturation as PointerEnd; step.Y already carries the minus.
+  return {SaturatingAdd(start.X, step.X), SaturatingAdd(start.Y, step.Y)};
 }
 
 }  // namespace core
