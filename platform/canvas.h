@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -43,21 +45,30 @@ class TCanvas {
   // The brush is solid white and nothing changes it.
   static constexpr TColor BrushColor = clWhite;
 
+  // Sets the current position and restarts the dash-dot pattern.
   void MoveTo(std::int32_t x, std::int32_t y);
   // Line in the pen from the current position to (x, y). Width 1 sets the
-  // start pixel and leaves out the end pixel. The current position becomes (x, y).
+  // start pixel and leaves out the end pixel. Width 2 also sets the end pixel
+  // and doubles every pixel by its neighbour below (|dx| >= |dy|) or to the
+  // right. Dash-dot runs 9 on, 3 off, 3 on, 3 off, gaps in the brush. The
+  // pixels depend only on (x, y) minus the current position. A zero-length
+  // line draws nothing. The current position becomes (x, y).
   void LineTo(std::int32_t x, std::int32_t y);
-  // Ellipse inscribed in the box [x1, x2) x [y1, y2): outline in the pen
-  // colour, inside filled with the brush.
+  // Ellipse inscribed in the box [x1, x2) x [y1, y2): the pixels whose centres
+  // lie in the ellipse; those with a 4-neighbour outside it form the outline
+  // (pen colour, one pixel, solid, whatever the pen), the rest is filled with
+  // the brush. An empty or inverted box draws nothing.
   void Ellipse(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
-  // Rectangle [x1, x2) x [y1, y2): outline in the pen colour, inside brush.
+  // Rectangle [x1, x2) x [y1, y2): its outer ring in the pen colour (one pixel,
+  // solid, whatever the pen), inside brush. An empty or inverted box draws nothing.
   void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
 
   TPoint PenPos() const { return penPos_; }
 
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
-  // Keeps the pixels at the top left, fills new area white.
+  // Keeps the pixels at the top left, fills new area white. A size of zero
+  // or less gives an empty image.
   void Resize(std::int32_t width, std::int32_t height);
 
   // Pixel read-back; outside the image answers clWhite.
@@ -74,15 +85,70 @@ class TCanvas {
   TRect TakeDirtyRect();
 
  private:
+  // One row of an ellipse, in columns counted from the box's left edge:
+  // outline [OutlineBegin, InteriorBegin), brush [InteriorBegin, InteriorEnd),
+  // outline [InteriorEnd, OutlineEnd). An empty row has OutlineBegin == OutlineEnd.
+  struct TMaskRow {
+    std::int64_t OutlineBegin = 0;
+    std::int64_t InteriorBegin = 0;
+    std::int64_t InteriorEnd = 0;
+    std::int64_t OutlineEnd = 0;
+  };
+
+  // True when the box [left, right) x [top, bottom) overlaps an excluded
+  // rectangle (or the edge of an empty one: a harmless false alarm).
+  bool TouchesExcluded(std::int32_t left, std::int32_t top, std::int32_t right,
+                       std::int32_t bottom) const {
+    for (const TRect& rect : excluded_)
+      if (left < rect.Right && rect.Left < right && top < rect.Bottom && rect.Top < bottom)
+        return true;
+    return false;
+  }
+  // True when the box lies inside the image and touches no excluded rectangle:
+  // then a mark inside it may be written without per-pixel checks.
+  bool IsClear(const TRect& box) const {
+    return box.Left >= 0 && box.Top >= 0 && box.Right <= width_ && box.Bottom <= height_ &&
+           !TouchesExcluded(box.Left, box.Top, box.Right, box.Bottom);
+  }
+  // Adds a non-empty box, already clipped to the image, to the dirty rectangle.
+  void MarkDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+    dirty_.Left = std::min(dirty_.Left, static_cast<std::int32_t>(left));
+    dirty_.Top = std::min(dirty_.Top, static_cast<std::int32_t>(top));
+    dirty_.Right = std::max(dirty_.Right, static_cast<std::int32_t>(right));
+    dirty_.Bottom = std::max(dirty_.Bottom, static_cast<std::int32_t>(bottom));
+  }
+  // Fills [xBegin, xEnd) on row y, clipped to the image and around the
+  // excluded rectangles from index firstRect on.
+  void FillSpan(std::int64_t y, std::int64_t xBegin, std::int64_t xEnd, TColor colour,
+                std::size_t firstRect = 0);
+
+  // Pixel-index offsets of the steps of every short line, for the current width.
+  void BuildShortSteps();
+  void LineShort(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  void LineDirect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  void LineChecked(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+
+  static TMaskRow MaskRow(std::int64_t w, std::int64_t h, std::int64_t r);
+  const std::vector<TMaskRow>& EllipseMask(std::int32_t width, std::int32_t height);
+  void EllipseFast(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  void EllipseChecked(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<std::uint32_t> pixels_;
   std::vector<TRect> excluded_;
   TPoint penPos_;
-  TRect dirty_;
+  // Nothing written yet: the empty box that any union replaces.
+  static constexpr TRect NothingDirty{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+  TRect dirty_ = NothingDirty;
+  // Dash-dot pattern position: line steps since the last MoveTo, mod the period.
   std::uint32_t dashCounter_ = 0;
-  // private helpers are free to grow in canvas.cpp
-  friend class TCanvasRaster;
+  std::vector<std::ptrdiff_t> shortSteps_;  // see BuildShortSteps
+  // Mask of the last small ellipse box size drawn.
+  std::int32_t maskWidth_ = 0;
+  std::int32_t maskHeight_ = 0;
+  std::vector<TMaskRow> mask_;
+  TRect maskBounds_;  // the mask's non-empty rows and columns, relative to the box
 };
 
 }  // namespace platform
