@@ -1,6 +1,7 @@
 #include "core/animation.h"
 
 #include "core/gitter_drawing.h"
+#include "core/phasor.h"
 #include "core/marks.h"
 
 namespace core {
@@ -11,12 +12,6 @@ using platform::clRed;
 using platform::clWhite;
 using platform::TCanvas;
 using platform::TColor;
-
-// Angles wrap around at the ends of the 32-bit range instead of overflowing
-// (years of uninterrupted running, or far-off points).
-std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
-}
 
 // What the drawing of one slot reaches: the scene, the slot, the surface.
 struct TSlotDrawing {
@@ -69,7 +64,7 @@ struct TSlotDrawing {
 
   void DrawChain(TPoint& current, const std::vector<std::int32_t>& phases, std::int32_t length,
                  std::int32_t offset, TColor colour) {
-    for (const std::int32_t phase : phases) DrawSegment(Canvas, current, length, WrappingAdd(phase, offset), colour);
+    DrawChainSegments(Canvas, current, length, phases, offset, colour);
   }
 };
 

@@ -25,6 +25,23 @@ void DrawSegment(TCanvas& canvas, TPoint& C, std::int32_t L, std::int32_t A, TCo
   canvas.LineTo(C.X, C.Y);
 }
 
+void DrawChainSegments(TCanvas& canvas, TPoint& C, std::int32_t L,
+                       std::span<const std::int32_t> phases, std::int32_t offset, TColor colour) {
+  const TPointerSteps* steps = TPointerSteps::For(L);
+  if (phases.empty()) return;
+  if (steps == nullptr) {
+    for (const std::int32_t phase : phases) DrawSegment(canvas, C, L, WrappingAdd(phase, offset), colour);
+    return;
+  }
+  canvas.Pen.Width = 1;
+  canvas.Pen.Color = colour;
+  for (const std::int32_t phase : phases) {
+    canvas.MoveTo(C.X, C.Y);
+    C = steps->Advance(C, WrappingAdd(phase, offset));
+    canvas.LineTo(C.X, C.Y);
+  }
+}
+
 void DrawResultant(TCanvas& canvas, TPoint S, TPoint E, TColor colour, std::uint8_t selector) {
   canvas.Pen.Width = selector == 1 ? 2 : 1;
   canvas.Pen.Color = colour;

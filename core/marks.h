@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/canvas.h"
 #include "platform/tcolor.h"
@@ -26,6 +27,11 @@ void DrawDot(TCanvas& canvas, TPoint P, TColor colour);
 // One pointer of length L at angle A from the current point C, which moves
 // to the pointer's end. Leaves width 1 and the colour.
 void DrawSegment(TCanvas& canvas, TPoint& C, std::int32_t L, std::int32_t A, TColor colour);
+
+// DrawSegment for every angle phase + offset in turn: the pointers of a
+// chain, with the pen set once instead of once per pointer.
+void DrawChainSegments(TCanvas& canvas, TPoint& C, std::int32_t L,
+                       std::span<const std::int32_t> phases, std::int32_t offset, TColor colour);
 
 // Line from S to E, 2 pixels wide for selector 1, else 1; leaves width 1.
 void DrawResultant(TCanvas& canvas, TPoint S, TPoint E, TColor colour, std::uint8_t selector);

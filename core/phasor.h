@@ -23,4 +23,10 @@ std::int32_t PathPhase(TPoint source, TPoint element, TPoint target, Extended in
 // counter-clockwise on the screen.
 TPoint PointerEnd(TPoint start, std::int32_t length, std::int32_t angle);
 
+// Angles add with wrap-around at the ends of the 32-bit range instead of
+// overflowing (years of uninterrupted running, or phases of far-off points).
+constexpr std::int32_t WrappingAdd(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+
 }  // namespace core

@@ -1,16 +1,50 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <limits>
 
+#include "core/phasor.h"
 #include "platform/tpoint.h"
 
 namespace core {
 
-// PointerEnd through a table of steps for the pointer lengths the programs
-// use (50, 16 and 6), filled from PointerEnd itself. For these lengths
-// L*cos and L*sin of a whole degree never come closer than 0.0009 to a half,
-// so a step depends only on the angle modulo 360 and the table gives exactly
-// PointerEnd's result. Other lengths go to PointerEnd directly.
-platform::TPoint NextPointerEnd(platform::TPoint start, std::int32_t length, std::int32_t angle);
+// The steps PointerEnd takes for one pointer length, for every whole angle
+// 0..359, filled from PointerEnd itself. Only for the lengths the programs use
+// (50, 16 and 6): for them L*cos and L*sin of a whole degree never come closer
+// than 0.0009 to a half, so a step depends only on the angle modulo 360 and
+// the table gives exactly PointerEnd's result.
+class TPointerSteps {
+ public:
+  // The table for this length, or nullptr where PointerEnd must be asked.
+  static const TPointerSteps* For(std::int32_t length);
+
+  platform::TPoint Advance(platform::TPoint start, std::int32_t angle) const {
+    std::int32_t reduced = angle % 360;
+    if (reduced < 0) reduced += 360;
+    const platform::TPoint step = steps_[static_cast<std::size_t>(reduced)];
+    // The same saturation as PointerEnd; step.Y already carries the minus.
+    return {Saturate(std::int64_t{start.X} + step.X), Saturate(std::int64_t{start.Y} + step.Y)};
+  }
+
+ private:
+  explicit TPointerSteps(std::int32_t length);
+
+  static std::int32_t Saturate(std::int64_t value) {
+    constexpr std::int64_t Lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int64_t Hi = std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(std::clamp(value, Lo, Hi));
+  }
+
+  std::array<platform::TPoint, 360> steps_{};
+};
+
+// PointerEnd, through the table where there is one.
+inline platform::TPoint NextPointerEnd(platform::TPoint start, std::int32_t length,
+                                       std::int32_t angle) {
+  const TPointerSteps* steps = TPointerSteps::For(length);
+  return steps ? steps->Advance(start, angle) : PointerEnd(start, length, angle);
+}
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace core {
 namespace {
@@ -90,6 +91,24 @@ TEST(Marks, ChainEndDoesNotDependOnOrder) {
   for (const auto a : angles) DrawSegment(canvas, forward, 16, a, clGreen);
   for (int i = 5; i >= 0; --i) DrawSegment(canvas, backward, 16, angles[i], clGreen);
   EXPECT_EQ(forward, backward);
+}
+
+TEST(Marks, ChainSegmentsDrawWhatSingleSegmentsDraw) {
+  std::mt19937 random(42);
+  std::uniform_int_distribution<std::int32_t> phase(-5000, 500000);
+  for (const std::int32_t length : {6, 16, 50, 9}) {
+    std::vector<std::int32_t> phases(40);
+    for (auto& p : phases) p = phase(random);
+    TCanvas one(300, 300), chain(300, 300);
+    TPoint a{150, 150}, b{150, 150};
+    for (const auto p : phases) DrawSegment(one, a, length, p + 77, clGreen);
+    DrawChainSegments(chain, b, length, phases, 77, clGreen);
+    EXPECT_EQ(a, b) << length;
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 300; ++x) ASSERT_EQ(one.Pixel(x, y), chain.Pixel(x, y)) << length;
+    EXPECT_EQ(chain.Pen.Color, clGreen);
+    EXPECT_EQ(chain.Pen.Width, 1);
+  }
 }
 
 // Pen state each routine leaves behind, starting from a pen that every
