@@ -8,6 +8,10 @@ TForm::TForm() {
   });
 }
 
+TForm::~TForm() {
+  if (host_) host_->FormDestroyed(*this);
+}
+
 void TForm::Close() {
   if (host_) host_->CloseRequested(*this);
 }

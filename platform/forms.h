@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -109,11 +110,14 @@ class TFormHost {
   virtual void ControlVisibilityChanged(TForm&, TControl&) {}
   virtual void TimerChanged(TTimer&) {}
   virtual void CloseRequested(TForm&) {}
+  // The form is being freed; its components still exist during this call.
+  virtual void FormDestroyed(TForm&) {}
 };
 
 class TForm : public TComponent {
  public:
   TForm();
+  ~TForm() override;
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
 
@@ -126,6 +130,7 @@ class TForm : public TComponent {
   std::int32_t Tag = 0;
   TProperty<TCursor> Cursor{crDefault};
   TMainMenu* Menu = nullptr;
+  const char* const* Icon = nullptr;  // XPM image data, 32 x 32
 
   TNotifyEvent OnActivate;
   TMouseEvent OnMouseDown;
@@ -138,6 +143,16 @@ class TForm : public TComponent {
 
   // Asks the host to close the window; closing is never refused.
   void Close();
+
+  // Creates a component that the form owns and frees with itself.
+  template <typename TComponentClass>
+  TComponentClass& CreateComponent(std::string name) {
+    auto component = std::make_unique<TComponentClass>();
+    component->Name = std::move(name);
+    TComponentClass& result = *component;
+    components_.push_back(std::move(component));
+    return result;
+  }
 
   // Registration of the components that the layout created, in field order.
   void AddControl(TControl& control);
@@ -161,8 +176,8 @@ class TForm : public TComponent {
   void UpdateExcludedRects();
 
  private:
-
   TFormHost* host_ = nullptr;
+  std::vector<std::unique_ptr<TComponent>> components_;
   std::vector<TControl*> controls_;
   std::vector<TTimer*> timers_;
   bool activated_ = false;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "brisel/form_brisel.h"
+#include "platform/layout.h"
+
+namespace brisel {
+
+// Brisel's window as designed: place, size, menu, panel, static text, timer.
+const platform::TFormLayout<TFormBrisel>& FormBriselLayout();
+
+}  // namespace brisel

@@ -1,0 +1,179 @@
+#include "platform/qt/form_window.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/qt/memo_view.h"
+#include "platform/qt/pixel_density.h"
+
+namespace platform::qt {
+
+TFormWindow::TFormWindow(TForm& form)
+    : form_(form),
+      drawingArea_(new TDrawingArea(form, this)),
+      designOuterSize_(form.Width, form.Height) {
+  setWindowTitle(QString::fromStdString(form.Caption));
+  if (form.Icon) setWindowIcon(QPixmap(form.Icon));
+  setCentralWidget(drawingArea_);
+  BuildMenuBar();
+  CreateControls(logicalDpiY());
+  CreateTimers();
+  // Left and Top place the frame; the size is the outer size until a window
+  // manager's frame is known (FitOuterSize).
+  move(form.Left, form.Top);
+  resize(designOuterSize_);
+}
+
+QWidget* TFormWindow::ControlWidget(const TControl& control) const {
+  const auto found = controls_.find(&control);
+  return found == controls_.end() ? nullptr : found->second;
+}
+
+QTimer* TFormWindow::Clock(const TTimer& timer) const {
+  for (const auto& [model, clock] : timers_)
+    if (model == &timer) return clock;
+  return nullptr;
+}
+
+void TFormWindow::ShowAndActivate() {
+  show();
+  raise();
+  // Without a window manager Qt hands the input focus over itself once the
+  // window is mapped.
+  activateWindow();
+}
+
+template <typename TContainer>
+void TFormWindow::AddMenuItem(TContainer& container, TMenuItem& item) {
+  const QString caption = QString::fromStdString(item.Caption);
+  if (item.Items.empty()) {
+    QAction* action = container.addAction(caption);
+    action->setObjectName(QString::fromStdString(item.Name));
+    connect(action, &QAction::triggered, this,
+            [this, &item] { Dispatch([&item] { item.Click(); }); });
+    return;
+  }
+  // An item with a drop-down fires its click every time the drop-down opens,
+  // whether a sub-item is chosen afterwards or not.
+  QMenu* menu = container.addMenu(caption);
+  menu->setObjectName(QString::fromStdString(item.Name));
+  connect(menu, &QMenu::aboutToShow, this, [this, &item] { Dispatch([&item] { item.Click(); }); });
+  for (const auto& sub : item.Items) AddMenuItem(*menu, *sub);
+}
+
+void TFormWindow::BuildMenuBar() {
+  if (!form_.Menu) return;
+  QMenuBar* bar = menuBar();
+  bar->setNativeMenuBar(false);  // the bar belongs inside the window's outer size
+  for (TMenuItem* item : form_.Menu->Items) AddMenuItem(*bar, *item);
+}
+
+// Child controls and their fonts were designed at 120 pixels per inch; they
+// scale to the screen, the window keeps its outer size.
+void TFormWindow::CreateControls(int logicalDpi) {
+  for (TControl* control : form_.Controls()) {
+    control->Left = ScaleForDensity(control->Left, logicalDpi);
+    control->Top = ScaleForDensity(control->Top, logicalDpi);
+    control->Width = ScaleForDensity(control->Width, logicalDpi);
+    control->Height = ScaleForDensity(control->Height, logicalDpi);
+    QWidget* widget = nullptr;
+    if (auto* memo = dynamic_cast<TMemo*>(control)) {
+      memo->Font.Height = ScaleForDensity(memo->Font.Height, logicalDpi);
+      auto* view = new TMemoView(*memo, std::abs(memo->Font.Height), drawingArea_);
+      view->SetAfterClick([this] { drawingArea_->ShowCanvasChanges(); });
+      widget = view;
+    } else if (auto* text = dynamic_cast<TStaticText*>(control)) {
+      auto* label = new QLabel(QString::fromStdString(text->Caption), drawingArea_);
+      label->setFont(FontFor(form_.Font, std::abs(ScaleForDensity(form_.Font.Height, logicalDpi))));
+      label->setVisible(text->Visible);
+      widget = label;
+    } else {
+      continue;
+    }
+    PlaceControl(*control, *widget);
+    controls_[control] = widget;
+  }
+  form_.UpdateExcludedRects();
+}
+
+// The control's bounds become the canvas pixels that its widget really
+// covers, so that the canvas leaves out exactly that area.
+void TFormWindow::PlaceControl(TControl& control, QWidget& widget) {
+  widget.setGeometry(drawingArea_->ToLogical(control.BoundsRect()));
+  const TRect covered = drawingArea_->ToCanvas(widget.geometry());
+  control.Left = covered.Left;
+  control.Top = covered.Top;
+  control.Width = covered.Right - covered.Left;
+  control.Height = covered.Bottom - covered.Top;
+}
+
+void TFormWindow::SyncControlVisibility(const TControl& control) {
+  if (QWidget* widget = ControlWidget(control)) widget->setVisible(control.Visible);
+}
+
+void TFormWindow::CreateTimers() {
+  for (TTimer* timer : form_.Timers()) {
+    auto* clock = new QTimer(this);
+    clock->setTimerType(Qt::PreciseTimer);
+    connect(clock, &QTimer::timeout, this, [this, timer] { Dispatch([timer] { timer->Fire(); }); });
+    timers_.emplace_back(timer, clock);
+    SyncTimer(*timer);
+  }
+}
+
+bool TFormWindow::SyncTimer(const TTimer& timer) {
+  for (auto& [model, clock] : timers_) {
+    if (model != &timer) continue;
+    const int interval = timer.Interval;
+    if (clock->interval() != interval) clock->setInterval(interval);
+    if (!timer.Enabled || interval <= 0)
+      clock->stop();
+    else if (!clock->isActive())
+      clock->start();  // a running clock keeps its phase: no fresh interval
+    return true;
+  }
+  return false;
+}
+
+bool TFormWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  switch (event->type()) {
+    case QEvent::WindowActivate:
+      Dispatch([this] { form_.Activated(); });  // the form fires OnActivate the first time only
+      break;
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::Resize:
+      FitOuterSize();
+      TrackOuterGeometry();
+      break;
+    default:
+      break;
+  }
+  return handled;
+}
+
+// Once a window manager has put a frame around the window, the inside
+// shrinks by that frame so that the outer size stays as designed.
+void TFormWindow::FitOuterSize() {
+  if (outerSizeFitted_ || !isVisible()) return;
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame == QSize(0, 0)) return;
+  outerSizeFitted_ = true;
+  resize(designOuterSize_ - frame);
+}
+
+void TFormWindow::TrackOuterGeometry() {
+  const QRect outer = frameGeometry();
+  form_.Left = outer.x();
+  form_.Top = outer.y();
+  form_.Width = outer.width();
+  form_.Height = outer.height();
+}
+
+}  // namespace platform::qt

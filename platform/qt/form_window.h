@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/forms.h"
+#include "platform/qt/drawing_area.h"
+
+class QTimer;
+
+namespace platform::qt {
+
+// The real window of one form: menu bar, drawing area, child controls and
+// timers, all built from the form model once, when the form is presented.
+class TFormWindow : public QMainWindow {
+ public:
+  explicit TFormWindow(TForm& form);
+
+  TForm& Form() const { return form_; }
+  TDrawingArea* DrawingArea() const { return drawingArea_; }
+  QWidget* ControlWidget(const TControl& control) const;
+  QTimer* Clock(const TTimer& timer) const;
+
+  // Shows the window at the form's place and asks the window system to
+  // activate it.
+  void ShowAndActivate();
+
+  // Runs one event of the form's and shows what its handlers drew.
+  template <typename THandler>
+  void Dispatch(THandler&& handler) {
+    handler();
+    drawingArea_->ShowCanvasChanges();
+  }
+
+  // Changes that the form model reports through its host.
+  void SyncControlVisibility(const TControl& control);
+  // False when the timer is not one of this form's.
+  bool SyncTimer(const TTimer& timer);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  template <typename TContainer>
+  void AddMenuItem(TContainer& container, TMenuItem& item);
+  void BuildMenuBar();
+  void CreateControls(int logicalDpi);
+  void PlaceControl(TControl& control, QWidget& widget);
+  void CreateTimers();
+  void FitOuterSize();
+  void TrackOuterGeometry();
+
+  TForm& form_;
+  TDrawingArea* drawingArea_;
+  std::map<const TControl*, QWidget*> controls_;
+  std::vector<std::pair<const TTimer*, QTimer*>> timers_;
+  QSize designOuterSize_;
+  bool outerSizeFitted_ = false;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+
+#include "platform/forms.h"
+
+namespace platform::qt {
+
+// A TMemo as a read-only text field: its lines, colour and font, lines
+// wrapped at its width, no scroll bars, a sunken border. A left press and
+// release inside it fire the memo's OnClick; no mouse action over it reaches
+// the form below.
+class TMemoView : public QPlainTextEdit {
+ public:
+  // fontPixelHeight: the memo's font height, already scaled for the screen.
+  TMemoView(TMemo& memo, int fontPixelHeight, QWidget* parent);
+
+  // Runs after the memo's OnClick, to show what its handler drew.
+  void SetAfterClick(std::function<void()> afterClick) { afterClick_ = std::move(afterClick); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TMemo& memo_;
+  bool leftPressed_ = false;
+  std::function<void()> afterClick_;
+};
+
+// The font that the layouts name, or a look-alike where it is not installed.
+QFont FontFor(const TFont& font, int pixelHeight);
+
+}  // namespace platform::qt

@@ -1,0 +1,93 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/qt/form_window.h"
+
+namespace platform::qt {
+
+TQtBackend::TQtBackend(int& argc, char** argv) {
+  if (!QApplication::instance()) ownApplication_ = std::make_unique<QApplication>(argc, argv);
+}
+
+TQtBackend::~TQtBackend() {
+  // Forms that outlive their windows must not call back into them.
+  for (auto& [form, window] : windows_) window->Form().SetHost(nullptr);
+  windows_.clear();
+}
+
+void TQtBackend::Present(TForm& form) {
+  form.SetHost(this);
+  windows_[&form] = std::make_unique<TFormWindow>(form);
+  if (!mainForm_) mainForm_ = &form;
+}
+
+TFormWindow* TQtBackend::Window(const TForm& form) const {
+  const auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+void TQtBackend::Show(TForm& form) {
+  TFormWindow* window = Window(form);
+  if (!window) return;
+  window->ShowAndActivate();
+  // Activation is asynchronous and, on an X server without a window manager,
+  // may never be reported; the showing of the window counts as its first
+  // activation (later ones are no-ops in the form).
+  window->Dispatch([&form] { form.Activated(); });
+}
+
+int TQtBackend::Run(TForm& mainForm) {
+  Show(mainForm);
+  return QApplication::exec();
+}
+
+// Modal for the whole program: its own loop goes on handling timers while
+// the windows below take no mouse or menu input.
+void TQtBackend::ShowMessage(const std::string& text, const std::string& title) {
+  TFormWindow* owner = mainForm_ ? Window(*mainForm_) : nullptr;
+  QMessageBox box(owner);
+  box.setIcon(QMessageBox::NoIcon);
+  box.setWindowTitle(QString::fromStdString(title));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(QString::fromStdString(text));
+  box.setStandardButtons(QMessageBox::Ok);
+  box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate dialog buttons
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void TQtBackend::CursorChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->DrawingArea()->UpdateCursor();
+}
+
+void TQtBackend::ControlVisibilityChanged(TForm& form, TControl& control) {
+  if (TFormWindow* window = Window(form)) window->SyncControlVisibility(control);
+}
+
+void TQtBackend::TimerChanged(TTimer& timer) {
+  for (auto& [form, window] : windows_)
+    if (window->SyncTimer(timer)) return;
+}
+
+void TQtBackend::CloseRequested(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->close();
+}
+
+void TQtBackend::FormDestroyed(TForm& form) {
+  windows_.erase(&form);
+  if (mainForm_ == &form) mainForm_ = nullptr;
+}
+
+}  // namespace platform::qt
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds: the D-Bus library that Qt's X11 platform loads keeps a
+// buffer to the end of the process; that is not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n";
+}
+#endif

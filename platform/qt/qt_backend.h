@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/application.h"
+
+class QApplication;
+
+namespace platform::qt {
+
+class TFormWindow;
+
+// Presents forms in real Qt windows and runs Qt's event loop. It is the host
+// of every form it presents.
+class TQtBackend : public TBackend, public TFormHost {
+ public:
+  // Creates the QApplication unless one exists already (as in the tests).
+  TQtBackend(int& argc, char** argv);
+  ~TQtBackend() override;
+  TQtBackend(const TQtBackend&) = delete;
+  TQtBackend& operator=(const TQtBackend&) = delete;
+
+  void Present(TForm& form) override;
+  int Run(TForm& mainForm) override;
+  void ShowMessage(const std::string& text, const std::string& title) override;
+
+  // What Run does before it enters the loop: shows the window at its place
+  // and size and activates it; the form's first activation comes at the
+  // latest here, before any tick of its timers is handled.
+  void Show(TForm& form);
+
+  TFormWindow* Window(const TForm& form) const;
+
+  void CursorChanged(TForm& form) override;
+  void ControlVisibilityChanged(TForm& form, TControl& control) override;
+  void TimerChanged(TTimer& timer) override;
+  void CloseRequested(TForm& form) override;
+  void FormDestroyed(TForm& form) override;
+
+ private:
+  std::unique_ptr<QApplication> ownApplication_;
+  std::map<const TForm*, std::unique_ptr<TFormWindow>> windows_;
+  const TForm* mainForm_ = nullptr;
+};
+
+}  // namespace platform::qt

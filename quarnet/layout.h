@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/layout.h"
+#include "quarnet/frm_quarnet.h"
+
+namespace quarnet {
+
+// Quarnet's window as designed: place, size, menu, panel, static text, timer.
+const platform::TFormLayout<TFrmQuarnet>& FrmQuarnetLayout();
+
+}  // namespace quarnet
