@@ -1,0 +1,148 @@
+// Measures both programs as a user runs them on an X server: the time from
+// starting the process to the first tick on the screen, the CPU time used
+// over 30 s of animation with ten targets, and the resident memory.
+//
+//   e2e_measure [runs-for-start-up] [seconds-of-animation]
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/program_session.h"
+
+namespace e2e {
+namespace {
+
+struct TProgram {
+  std::string Path;
+  std::string Title;
+  int TargetClicks;  // right clicks that, with the source, make ten targets
+};
+
+// Black pixels in the right half of the window, below the menu bar and the
+// top edge of the drawing area: only the grating and its axis are black there.
+bool ShowsGrating(const TScreenImage& window) {
+  const TBox area{window.Width() / 2, 60, window.Width() / 2 - 10, window.Height() - 70};
+  return window.Count(area, Black) > 0;
+}
+
+struct TStartUp {
+  double WindowMs = -1;  // the window is mapped
+  double TickMs = -1;    // the first tick's grating is on the screen
+};
+
+// Milliseconds from the fork to the window and to the first screen that
+// shows the grating.
+TStartUp MeasureStartUp(const TProgram& program) {
+  TXServer server;
+  const auto start = Clock::now();
+  TChildProcess child({program.Path}, {"DISPLAY=" + server.DisplayName(), "QT_QPA_PLATFORM=xcb"});
+  const auto since = [start] {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  };
+  TStartUp result;
+  std::optional<TBox> place;
+  while (Clock::now() - start < std::chrono::seconds(20)) {
+    if (!place) {
+      if (const auto window = server.FindWindow(program.Title)) {
+        result.WindowMs = since();
+        place = server.Geometry(*window);
+      }
+    } else if (ShowsGrating(server.Grab(*place))) {
+      result.TickMs = since();
+      break;
+    }
+    std::this_thread::sleep_for(milliseconds(2));
+  }
+  return result;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+// utime + stime in clock ticks, fields 14 and 15 of /proc/PID/stat.
+long CpuTicks(pid_t pid) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::istringstream rest(text.substr(text.rfind(')') + 2));  // after the command's name
+  std::string field;
+  long utime = 0, stime = 0;
+  for (int index = 3; rest >> field; ++index) {
+    if (index == 14) utime = std::stol(field);
+    if (index == 15) {
+      stime = std::stol(field);
+      break;
+    }
+  }
+  return utime + stime;
+}
+
+std::string StatusLine(pid_t pid, const std::string& key) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(file, line);)
+    if (line.rfind(key + ":", 0) == 0) return line;
+  return key + ": ?";
+}
+
+void MeasureAnimation(const TProgram& program, int seconds) {
+  TProgramSession session(program.Path, program.Title);
+  session.ClickClient(60, 300, TButton::Left);
+  for (int i = 0; i < program.TargetClicks; ++i)
+    session.ClickClient(200 + 120 * (i % 5), 150 + 250 * (i / 5), TButton::Right);
+  std::this_thread::sleep_for(milliseconds(1000));
+  const pid_t pid = session.Program().Pid();
+  const long before = CpuTicks(pid);
+  const long serverBefore = CpuTicks(session.Server().Pid());
+  const auto start = Clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const long used = CpuTicks(pid) - before;
+  const long serverUsed = CpuTicks(session.Server().Pid()) - serverBefore;
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  const auto toSeconds = [](long ticks) {
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  };
+  const double cpuSeconds = toSeconds(used);
+  session.GrabWindow().SavePng("/tmp/" + program.Title + "-ten-targets.png");
+  std::printf("  CPU over %.1f s with ten targets: %.2f s = %.1f %% of one core\n", wall,
+              cpuSeconds, 100.0 * cpuSeconds / wall);
+  std::printf("  the X server meanwhile: %.2f s\n", toSeconds(serverUsed));
+  std::printf("  %s, %s\n", StatusLine(pid, "VmRSS").c_str(), StatusLine(pid, "VmHWM").c_str());
+}
+
+void Measure(const TProgram& program, int runs, int seconds) {
+  std::printf("%s (%s)\n", program.Title.c_str(), program.Path.c_str());
+  std::vector<double> windows, ticks;
+  for (int i = 0; i < runs; ++i) {
+    const TStartUp startUp = MeasureStartUp(program);
+    windows.push_back(startUp.WindowMs);
+    ticks.push_back(startUp.TickMs);
+  }
+  std::printf("  start to window shown, %d runs: median %.0f ms\n", runs, Median(windows));
+  std::printf("  start to first drawn tick, %d runs: median %.0f ms, min %.0f ms, max %.0f ms\n",
+              runs, Median(ticks), *std::min_element(ticks.begin(), ticks.end()),
+              *std::max_element(ticks.begin(), ticks.end()));
+  MeasureAnimation(program, seconds);
+}
+
+}  // namespace
+}  // namespace e2e
+
+int main(int argc, char** argv) {
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
+  // Brisel: ten right clicks. Quarnet: the source brings the mirror target,
+  // nine right clicks add the rest.
+  e2e::Measure({BQ_BRISEL_PATH, "Brisel", 10}, runs, seconds);
+  e2e::Measure({BQ_QUARNET_PATH, "Quarnet", 9}, runs, seconds);
+  return 0;
+}

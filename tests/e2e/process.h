@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// NAME=value entries laid over this process's environment for a child.
+using TEnvironment = std::vector<std::string>;
+
+// A program started in the background. The child is killed if this process
+// dies (PR_SET_PDEATHSIG), and stopped by the destructor at the latest, so a
+// failing or aborted test leaves nothing running.
+class TChildProcess {
+ public:
+  TChildProcess(const std::vector<std::string>& argv, const TEnvironment& environment,
+                int inheritedFd = -1);
+  ~TChildProcess();
+  TChildProcess(const TChildProcess&) = delete;
+  TChildProcess& operator=(const TChildProcess&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  bool Running();
+  // The exit status (or 128 + signal), or nothing if the child still runs
+  // after the timeout.
+  std::optional<int> WaitForExit(milliseconds timeout);
+  // SIGTERM, then SIGKILL if it has not ended within a second.
+  void Stop();
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+};
+
+struct TRunResult {
+  int ExitCode = -1;  // -1 when the command timed out and was killed
+  std::string Output;
+};
+
+// Runs a command to its end and returns its standard output. A command that
+// outlives the timeout is killed.
+TRunResult RunCommand(const std::vector<std::string>& argv, const TEnvironment& environment,
+                      milliseconds timeout);
+
+}  // namespace e2e

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/screen_image.h"
+#include "tests/e2e/user_input.h"
+#include "tests/e2e/x_server.h"
+
+namespace e2e {
+
+// The outer size of both windows; with no window manager there is no frame,
+// so the X window itself has this size.
+constexpr int OuterWidth = 827;
+constexpr int OuterHeight = 595;
+
+struct TPollResult {
+  bool Met = false;
+  TScreenImage Last;  // the drawing area as last seen
+};
+
+// One of the programs running on a private X server: its window found, the
+// menu bar measured on screen, and the drawing area located below it.
+class TProgramSession {
+ public:
+  // Throws std::runtime_error when the server, the program or its window
+  // does not come up in time.
+  TProgramSession(const std::string& path, const std::string& title);
+  ~TProgramSession();
+
+  TXServer& Server() { return *server_; }
+  TUserInput& User() { return *user_; }
+  TChildProcess& Program() { return *program_; }
+  TWindowId Window() const { return window_; }
+  TBox WindowBox() const { return windowBox_; }
+  // The drawing area and the menu bar above it, on the screen.
+  TBox Client() const { return client_; }
+  TBox MenuBar() const {
+    return {windowBox_.X, windowBox_.Y, windowBox_.Width, client_.Y - windowBox_.Y};
+  }
+
+  TScreenImage GrabClient() const { return server_->Grab(client_); }
+  TScreenImage GrabWindow() const { return server_->Grab(windowBox_); }
+  // Grabs the drawing area every 20 ms until the condition holds or the
+  // timeout passes.
+  TPollResult WaitForClient(const std::function<bool(const TScreenImage&)>& condition,
+                            milliseconds timeout = milliseconds(5000)) const;
+
+  // Mouse actions at client coordinates of the drawing area.
+  void ClickClient(int x, int y, TButton button);
+  void DragClient(int fromX, int fromY, int toX, int toY);
+
+  // The menu bar items from left to right, on the screen: runs of text
+  // pixels in the menu bar, split where the gap is wider than a blank.
+  std::vector<TBox> MenuItems() const;
+  void ClickMenuItem(int index);
+
+ private:
+  void MeasureMenuBar(milliseconds timeout);
+
+  std::unique_ptr<TXServer> server_;
+  std::unique_ptr<TUserInput> user_;
+  std::unique_ptr<TChildProcess> program_;
+  TWindowId window_ = 0;
+  TBox windowBox_;
+  TBox client_;
+};
+
+}  // namespace e2e

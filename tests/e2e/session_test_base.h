@@ -1,0 +1,105 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "tests/e2e/program_session.h"
+#include "tests/e2e/scene_checks.h"
+
+namespace e2e {
+
+// Starts one program on its own X server for a test; when the test fails,
+// the screen as it was last is saved beside the test binary for a look.
+class SessionTest : public ::testing::Test {
+ protected:
+  SessionTest(std::string path, std::string title)
+      : path_(std::move(path)), title_(std::move(title)) {}
+
+  void SetUp() override { session_ = std::make_unique<TProgramSession>(path_, title_); }
+
+  void TearDown() override {
+    if (HasFailure() && session_)
+      session_->Server().GrabScreen().SavePng(std::string(BQ_E2E_ARTEFACT_DIR) + "/" + title_ +
+                                              "-failure.png");
+    session_.reset();
+  }
+
+  // The window as a picture for the README, when BQ_E2E_SCREENSHOT_DIR
+  // names a folder.
+  void SaveScreenshotIfAsked(const std::string& fileName) {
+    if (const char* folder = std::getenv("BQ_E2E_SCREENSHOT_DIR")) {
+      ASSERT_TRUE(session_->GrabWindow().SavePng(std::string(folder) + "/" + fileName));
+    }
+  }
+
+  TProgramSession& Session() { return *session_; }
+  int ClientWidth() const { return session_->Client().Width; }
+  int ClientHeight() const { return session_->Client().Height; }
+
+  static void Pause(int ms) { std::this_thread::sleep_for(milliseconds(ms)); }
+
+  // Polls the condition every 20 ms for up to five seconds.
+  static bool WaitFor(const std::function<bool()>& condition) {
+    const auto deadline = Clock::now() + milliseconds(5000);
+    while (!condition()) {
+      if (Clock::now() >= deadline) return false;
+      Pause(20);
+    }
+    return true;
+  }
+
+  // A tick draws every 100 ms and turns the source's pointer by a degree:
+  // two looks half a second apart show whether the animation runs.
+  int ChangesOverHalfASecond(const std::function<bool(int, int)>& skip = {}) {
+    const TScreenImage before = session_->GrabClient();
+    Pause(500);
+    const TScreenImage after = session_->GrabClient();
+    return before.CountDifferences(after, {0, 0, before.Width(), before.Height()}, skip);
+  }
+
+  // True once two looks half a second apart are the same: a stopped
+  // animation, after any repaint still under way has come through.
+  bool BecomesStill() {
+    return WaitFor([this] { return ChangesOverHalfASecond() == 0; });
+  }
+
+  void ExpectPanelShownThenHiddenByClick(int infoItem) {
+    Session().ClickMenuItem(infoItem);
+    std::string why;
+    const TPollResult shown =
+        Session().WaitForClient([&why](const TScreenImage& c) { return ShowsPanel(c, &why); });
+    EXPECT_TRUE(shown.Met) << why;
+    const TBox panel = ScaledPanelBox();
+    const auto outsidePanel = [&panel](int x, int y) { return panel.Contains(x, y); };
+    EXPECT_GT(ChangesOverHalfASecond(outsidePanel), 0) << "the animation stopped behind the panel";
+
+    Session().ClickClient(panel.X + panel.Width / 2, panel.Y + panel.Height / 2, TButton::Left);
+    const TPollResult hidden = Session().WaitForClient([](const TScreenImage& c) {
+      return c.Count({0, 0, c.Width(), c.Height()}, Yellow) == 0;
+    });
+    EXPECT_TRUE(hidden.Met) << "a click on the panel left it shown";
+  }
+
+  // "Neu starten": no source, no target, the grating drawn again.
+  void ExpectSceneResetByMenu(int item, TSpot gratingCentre) {
+    Session().ClickMenuItem(item);
+    const TPollResult reset = Session().WaitForClient([gratingCentre](const TScreenImage& c) {
+      return c.Count(InsideOutline(c), Red) + c.Count(InsideOutline(c), Green) == 0 &&
+             ShowsAxis(c, gratingCentre);
+    });
+    EXPECT_TRUE(reset.Met) << "Neu starten left the scene or drew no grating";
+  }
+
+ private:
+  std::string path_;
+  std::string title_;
+  std::unique_ptr<TProgramSession> session_;
+};
+
+}  // namespace e2e

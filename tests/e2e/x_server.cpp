@@ -1,0 +1,198 @@
+#include "tests/e2e/x_server.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace e2e {
+
+namespace {
+
+// Windows may vanish between two requests (a closing message box); such a
+// request fails with BadWindow, which must not end the test process.
+int IgnoreXError(Display*, XErrorEvent*) {
+  return 0;
+}
+
+// Reads the display number that Xvfb writes to the pipe once it accepts
+// connections.
+std::string ReadDisplayNumber(int fd, milliseconds timeout) {
+  std::string text;
+  const auto deadline = Clock::now() + timeout;
+  while (text.find('\n') == std::string::npos) {
+    const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
+    pollfd p{fd, POLLIN, 0};
+    if (left <= 0 || poll(&p, 1, static_cast<int>(left)) <= 0) break;
+    char buffer[32];
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n <= 0) break;
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  if (text.find('\n') == std::string::npos) throw std::runtime_error("Xvfb did not start");
+  return text.substr(0, text.find('\n'));
+}
+
+std::optional<std::string> TextProperty(Display* display, Window window, Atom property) {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  if (XGetWindowProperty(display, window, property, 0, 4096, False, AnyPropertyType, &type, &format,
+                         &count, &after, &data) != Success ||
+      !data)
+    return std::nullopt;
+  std::optional<std::string> text;
+  if (format == 8) text = std::string(reinterpret_cast<const char*>(data), count);
+  XFree(data);
+  return text;
+}
+
+std::optional<std::string> WindowTitle(Display* display, Window window) {
+  if (auto title = TextProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False)))
+    return title;
+  return TextProperty(display, window, XA_WM_NAME);
+}
+
+// Turns the server's pixel values into 0xRRGGBB by the image's channel masks.
+class TPixelDecoder {
+ public:
+  explicit TPixelDecoder(const XImage& image)
+      : red_(Channel(image.red_mask)),
+        green_(Channel(image.green_mask)),
+        blue_(Channel(image.blue_mask)) {}
+
+  TRgb operator()(unsigned long pixel) const {
+    return red_.Value(pixel) << 16 | green_.Value(pixel) << 8 | blue_.Value(pixel);
+  }
+
+ private:
+  struct TChannel {
+    unsigned long Mask = 1;
+    int Shift = 0;
+    TRgb Value(unsigned long pixel) const {
+      return static_cast<TRgb>((pixel >> Shift) & Mask) * 255 / static_cast<TRgb>(Mask);
+    }
+  };
+  static TChannel Channel(unsigned long mask) {
+    TChannel channel;
+    while (mask && !(mask & 1)) {
+      mask >>= 1;
+      ++channel.Shift;
+    }
+    channel.Mask = mask ? mask : 1;
+    return channel;
+  }
+
+  TChannel red_, green_, blue_;
+};
+
+}  // namespace
+
+TXServer::TXServer() {
+  int fds[2];
+  // Both ends close on exec; the child clears that flag on its end only.
+  if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
+  xvfb_ = std::make_unique<TChildProcess>(
+      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size,
+                               "-nolisten", "tcp", "-noreset"},
+      TEnvironment{}, fds[1]);
+  close(fds[1]);
+  try {
+    displayName_ = ":" + ReadDisplayNumber(fds[0], milliseconds(15000));
+  } catch (...) {
+    close(fds[0]);
+    throw;
+  }
+  close(fds[0]);
+  XSetErrorHandler(IgnoreXError);
+  display_ = XOpenDisplay(displayName_.c_str());
+  if (!display_) throw std::runtime_error("cannot connect to " + displayName_);
+}
+
+TXServer::~TXServer() {
+  if (display_) XCloseDisplay(display_);
+  // xvfb_ stops the server.
+}
+
+TScreenImage TXServer::Grab(const TBox& wanted) const {
+  const int left = std::max(0, wanted.X), top = std::max(0, wanted.Y);
+  const int right = std::min(ScreenWidth, wanted.Right());
+  const int bottom = std::min(ScreenHeight, wanted.Bottom());
+  std::vector<TRgb> pixels(static_cast<size_t>(wanted.Width) * static_cast<size_t>(wanted.Height),
+                           Black);  // what the bare server shows off its screen
+  if (right > left && bottom > top) {
+    XImage* image = XGetImage(display_, DefaultRootWindow(display_), left, top,
+                              static_cast<unsigned>(right - left),
+                              static_cast<unsigned>(bottom - top), AllPlanes, ZPixmap);
+    if (!image) throw std::runtime_error("XGetImage failed");
+    const TPixelDecoder decode(*image);
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        pixels[static_cast<size_t>(y - wanted.Y) * static_cast<size_t>(wanted.Width) +
+               static_cast<size_t>(x - wanted.X)] = decode(XGetPixel(image, x - left, y - top));
+    XDestroyImage(image);
+  }
+  return {wanted.Width, wanted.Height, std::move(pixels)};
+}
+
+std::vector<TWindowId> TXServer::MappedWindows() const {
+  Window root = 0, parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  std::vector<TWindowId> mapped;
+  if (!XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count))
+    return mapped;
+  for (unsigned i = 0; i < count; ++i) {
+    XWindowAttributes attributes;
+    if (XGetWindowAttributes(display_, children[i], &attributes) &&
+        attributes.map_state == IsViewable)
+      mapped.push_back(children[i]);
+  }
+  if (children) XFree(children);
+  return mapped;
+}
+
+std::optional<TWindowId> TXServer::FindWindow(const std::string& title) const {
+  for (TWindowId window : MappedWindows())
+    if (WindowTitle(display_, window) == title) return window;
+  return std::nullopt;
+}
+
+std::optional<TWindowId> TXServer::WaitForWindow(const std::string& title,
+                                                 milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    if (auto window = FindWindow(title)) return window;
+    if (Clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(milliseconds(5));
+  }
+}
+
+std::optional<TBox> TXServer::Geometry(TWindowId window) const {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display_, window, &attributes)) return std::nullopt;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
+    return std::nullopt;
+  return TBox{x, y, attributes.width, attributes.height};
+}
+
+std::optional<TWindowId> TXServer::FocusedWindow() const {
+  Window focus = 0;
+  int revert = 0;
+  XGetInputFocus(display_, &focus, &revert);
+  if (focus == None || focus == PointerRoot) return std::nullopt;
+  return focus;
+}
+
+}  // namespace e2e

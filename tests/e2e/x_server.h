@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/process.h"
+#include "tests/e2e/screen_image.h"
+
+// Xlib's Display, kept out of the tests' namespace (Xlib defines macros such
+// as None and Status that clash with ordinary code).
+struct _XDisplay;
+
+namespace e2e {
+
+using TWindowId = unsigned long;
+
+// A private Xvfb (24-bit, no window manager) on a display number that the
+// server picks itself, with one client connection for grabbing the screen
+// and finding windows.
+class TXServer {
+ public:
+  static constexpr int ScreenWidth = 1280;
+  static constexpr int ScreenHeight = 1024;
+
+  TXServer();  // throws std::runtime_error when the server does not come up
+  ~TXServer();
+  TXServer(const TXServer&) = delete;
+  TXServer& operator=(const TXServer&) = delete;
+
+  const std::string& DisplayName() const { return displayName_; }
+  pid_t Pid() const { return xvfb_->Pid(); }
+  TScreenImage Grab(const TBox& area) const;
+  TScreenImage GrabScreen() const { return Grab({0, 0, ScreenWidth, ScreenHeight}); }
+
+  // The mapped top-level windows, bottom to top.
+  std::vector<TWindowId> MappedWindows() const;
+  // A mapped window whose title is exactly the given one (titles are
+  // compared as they are, unlike xdotool's case-blind search).
+  std::optional<TWindowId> FindWindow(const std::string& title) const;
+  std::optional<TWindowId> WaitForWindow(const std::string& title, milliseconds timeout) const;
+  // The window's place on the screen and its size (outer, as no window
+  // manager adds a frame).
+  std::optional<TBox> Geometry(TWindowId window) const;
+  // The window that has the keyboard focus.
+  std::optional<TWindowId> FocusedWindow() const;
+
+ private:
+  std::unique_ptr<TChildProcess> xvfb_;
+  std::string displayName_;
+  _XDisplay* display_ = nullptr;
+};
+
+}  // namespace e2e
