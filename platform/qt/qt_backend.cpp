@@ -10,7 +10,13 @@
 namespace platform::qt {
 
 TQtBackend::TQtBackend(int& argc, char** argv) {
-  if (!QApplication::instance()) ownApplication_ = std::make_unique<QApplication>(argc, argv);
+  if (QApplication::instance()) return;
+  // Whole scale factors only: the window keeps its designed 827 x 595 on a
+  // 120-dpi screen (ratio 1.25 -> 1) and the canvas is never scaled by a
+  // fraction, which would blur its one-pixel lines.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  ownApplication_ = std::make_unique<QApplication>(argc, argv);
 }
 
 TQtBackend::~TQtBackend() {
