@@ -1,5 +1,8 @@
 #include "core/marks.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/pointer_steps.h"
 
 namespace core {
@@ -35,10 +38,15 @@ void DrawChainSegments(TCanvas& canvas, TPoint& C, std::int32_t L,
   }
   canvas.Pen.Width = 1;
   canvas.Pen.Color = colour;
-  for (const std::int32_t phase : phases) {
-    canvas.MoveTo(C.X, C.Y);
-    C = steps->Advance(C, WrappingAdd(phase, offset));
-    canvas.LineTo(C.X, C.Y);
+  // The chain's points in blocks; each block starts where the last one ended.
+  constexpr std::size_t BlockSize = 64;
+  std::array<TPoint, BlockSize + 1> points;
+  for (std::size_t first = 0; first < phases.size(); first += BlockSize) {
+    const std::size_t count = std::min(BlockSize, phases.size() - first);
+    points[0] = C;
+    for (std::size_t i = 0; i < count; ++i)
+      points[i + 1] = C = steps->Advance(C, WrappingAdd(phases[first + i], offset));
+    canvas.Polyline(std::span(points.data(), count + 1));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/tcolor.h"
@@ -54,6 +55,10 @@ class TCanvas {
   // pixels depend only on (x, y) minus the current position. A zero-length
   // line draws nothing. The current position becomes (x, y).
   void LineTo(std::int32_t x, std::int32_t y);
+  // MoveTo(points[i]), LineTo(points[i + 1]) for every consecutive pair, in
+  // order: the pointers of a chain, laid head to tail. The same pixels and
+  // the same end state as those calls, in one call.
+  void Polyline(std::span<const TPoint> points);
   // Ellipse inscribed in the box [x1, x2) x [y1, y2): the pixels whose centres
   // lie in the ellipse; those with a 4-neighbour outside it form the outline
   // (pen colour, one pixel, solid, whatever the pen), the rest is filled with

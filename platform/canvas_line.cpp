@@ -169,6 +169,48 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
   LineChecked(x0, y0, x, y);
 }
 
+void TCanvas::Polyline(std::span<const TPoint> points) {
+  if (points.size() < 2) {
+    if (!points.empty()) MoveTo(points[0].X, points[0].Y);
+    return;
+  }
+  // Fast path: solid width 1 and every point inside the image, so that every
+  // pixel lies in the points' box; one clipping test and one dirty mark for
+  // the whole run instead of one per line.
+  std::int32_t left = points[0].X, top = points[0].Y, right = left, bottom = top;
+  for (const TPoint& p : points) {
+    left = std::min(left, p.X), right = std::max(right, p.X);
+    top = std::min(top, p.Y), bottom = std::max(bottom, p.Y);
+  }
+  const bool fast = Pen.Width < 2 && Pen.Style == psSolid && left >= 0 && top >= 0 &&
+                    right < width_ && bottom < height_ &&
+                    !TouchesExcluded(left, top, right + 1, bottom + 1);
+  if (!fast) {
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      MoveTo(points[i - 1].X, points[i - 1].Y);
+      LineTo(points[i].X, points[i].Y);
+    }
+    return;
+  }
+  const TColor colour = Pen.Color;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    const TPoint from = points[i - 1], to = points[i];
+    const std::int32_t dx = to.X - from.X, dy = to.Y - from.Y;
+    if (dx == 0 && dy == 0) continue;
+    if (!IsShort(dx, dy)) {
+      LineDirect(from.X, from.Y, to.X, to.Y);
+      continue;
+    }
+    std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(from.Y) * width_ + from.X;
+    const std::ptrdiff_t* offsets = shortSteps_.data() + ShortEntry(dx, dy) * ShortReach;
+#pragma GCC unroll 8
+    for (std::int32_t k = 0; k < ShortReach; ++k) start[offsets[k]] = colour;
+  }
+  MarkDirty(left, top, std::int64_t{right} + 1, std::int64_t{bottom} + 1);
+  penPos_ = points.back();
+  dashCounter_ = 0;
+}
+
 // A solid width-1 line of at most ShortReach steps each way, clear of
 // everything: ShortReach stores from the table.
 void TCanvas::LineShort(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
