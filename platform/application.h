@@ -41,7 +41,14 @@ class TApplication {
   void CreateForm(TFormClass*& global) {
     void* storage = ::operator new(sizeof(TFormClass));
     global = static_cast<TFormClass*>(storage);
-    TFormClass* form = ::new (storage) TFormClass();
+    TFormClass* form = nullptr;
+    try {
+      form = ::new (storage) TFormClass();
+    } catch (...) {  // a layout fault: no half-built form behind the global
+      global = nullptr;
+      ::operator delete(storage);
+      throw;
+    }
     Adopt(std::unique_ptr<TForm>(form));
   }
 

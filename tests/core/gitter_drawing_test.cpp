@@ -29,7 +29,7 @@ TCanvas ByHand(const TGitter& g, const std::vector<TPoint>& order) {
   return canvas;
 }
 
-TEST(GitterDrawing, ElementsInDrawingOrderThenTheAxis) {
+TEST(GitterDrawing, EveryElementThenTheAxisInTheColourLeftBehind) {
   for (const auto* program : {&BriselProgram, &QuarnetProgram}) {
     SCOPED_TRACE(std::string(program->Name));
     TScene scene(*program);
