@@ -1,9 +1,9 @@
 #include "core/mouse.h"
 
-#include <limits>
 #include <string>
 
 #include "core/animation.h"
+#include "core/phasor.h"
 #include "platform/application.h"
 
 namespace core {
@@ -11,15 +11,14 @@ namespace {
 
 using platform::TMouseButton;
 
-bool IsTargetIndex(std::int32_t index) { return index >= 1 && index <= TargetSlotCount; }
+bool IsTargetIndex(std::int32_t index) {
+  return index >= 1 && index <= TargetSlotCount;
+}
 
 // 2 * mirrorY - y in 64 bits, saturated: a source dragged far off the screen
 // gets its mirror at the edge of the coordinate range instead of a wrap.
 std::int32_t Mirror(std::int32_t y, std::int32_t mirrorY) {
-  const std::int64_t mirrored = 2 * std::int64_t{mirrorY} - y;
-  constexpr std::int64_t Lo = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t Hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(mirrored < Lo ? Lo : (mirrored > Hi ? Hi : mirrored));
+  return SaturateToInt32(2 * std::int64_t{mirrorY} - y);
 }
 
 void SetSource(TScene& scene) {
@@ -91,10 +90,17 @@ void MouseDown(TScene& scene, platform::TForm& form, TMouseButton button, std::i
     scene.MouseMode = left ? ModeSetSource : ModeAddTarget;
   }
   switch (scene.MouseMode) {
-    case ModeSetSource: SetSource(scene); break;
-    case ModeAddTarget: AddTarget(scene); break;
-    case ModeDeleteTarget: DeleteTarget(scene, scene.SelectedIndex); break;
-    default: break;  // a drag has begun; the next move carries the slot
+    case ModeSetSource:
+      SetSource(scene);
+      break;
+    case ModeAddTarget:
+      AddTarget(scene);
+      break;
+    case ModeDeleteTarget:
+      DeleteTarget(scene, scene.SelectedIndex);
+      break;
+    default:
+      break;  // a drag has begun; the next move carries the slot
   }
 }
 
@@ -103,7 +109,8 @@ void MouseUp(TScene& scene, platform::TForm& form, std::int32_t x, std::int32_t 
   DrawAllZeiger(scene, form.Canvas, false);
   if (scene.MouseMode != ModeDragging) return;
   scene.MousePos = {x, y};
-  if (IsTargetIndex(scene.SelectedIndex)) scene.ZeigerTable[scene.SelectedIndex].Position = scene.MousePos;
+  if (IsTargetIndex(scene.SelectedIndex))
+    scene.ZeigerTable[scene.SelectedIndex].Position = scene.MousePos;
   scene.MouseMode = ModeDragFinished;
 }
 

@@ -2,21 +2,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 
 #include "core/real6.h"
 
 namespace core {
-namespace {
-
-std::int32_t SaturatingAdd(std::int32_t a, std::int64_t b) {
-  const std::int64_t sum = static_cast<std::int64_t>(a) + b;
-  constexpr std::int64_t Lo = std::numeric_limits<std::int32_t>::min();
-  constexpr std::int64_t Hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(sum < Lo ? Lo : (sum > Hi ? Hi : sum));
-}
-
-}  // namespace
 
 Extended Distance(TPoint a, TPoint b) {
   // 64-bit differences and squares: for window coordinates dx^2 + dy^2 fits
@@ -41,7 +30,8 @@ TPoint PointerEnd(TPoint start, std::int32_t length, std::int32_t angle) {
   const Extended a = (static_cast<Extended>(t) * Pi) * OneOver360;
   const std::int32_t stepX = RoundToInt(std::cos(a) * length);
   const std::int32_t stepY = RoundToInt(std::sin(a) * length);
-  return {SaturatingAdd(start.X, stepX), SaturatingAdd(start.Y, -std::int64_t{stepY})};
+  return {SaturateToInt32(std::int64_t{start.X} + stepX),
+          SaturateToInt32(std::int64_t{start.Y} - stepY)};
 }
 
 }  // namespace core

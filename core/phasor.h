@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "core/extended.h"
 #include "platform/tpoint.h"
@@ -10,8 +11,8 @@ namespace core {
 using platform::TPoint;
 
 // Phase per pixel of path: 360 degrees times the inverse wavelength.
-constexpr Extended BriselInverseWavelength = 0.5L;          // wavelength 2 px
-constexpr Extended QuarnetInverseWavelength = OneThird;      // wavelength 3 px
+constexpr Extended BriselInverseWavelength = 0.5L;       // wavelength 2 px
+constexpr Extended QuarnetInverseWavelength = OneThird;  // wavelength 3 px
 
 // Euclidean distance in pixels, rounded to a Real6 and handed on as extended.
 Extended Distance(TPoint a, TPoint b);
@@ -22,6 +23,14 @@ std::int32_t PathPhase(TPoint source, TPoint element, TPoint target, Extended in
 // End of a pointer of `length` pixels leaving `start` at `angle` degrees,
 // counter-clockwise on the screen.
 TPoint PointerEnd(TPoint start, std::int32_t length, std::int32_t angle);
+
+// A 64-bit coordinate brought back to 32 bits, saturating at the ends of the
+// range: points dragged far off the screen stay at its edge instead of wrapping.
+constexpr std::int32_t SaturateToInt32(std::int64_t value) {
+  constexpr std::int64_t Lo = std::numeric_limits<std::int32_t>::min();
+  constexpr std::int64_t Hi = std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(value < Lo ? Lo : (value > Hi ? Hi : value));
+}
 
 // Angles add with wrap-around at the ends of the 32-bit range instead of
 // overflowing (years of uninterrupted running, or phases of far-off points).

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <limits>
 
 #include "core/phasor.h"
 #include "platform/tpoint.h"
@@ -25,17 +23,12 @@ class TPointerSteps {
     if (reduced < 0) reduced += 360;
     const platform::TPoint step = steps_[static_cast<std::size_t>(reduced)];
     // The same saturation as PointerEnd; step.Y already carries the minus.
-    return {Saturate(std::int64_t{start.X} + step.X), Saturate(std::int64_t{start.Y} + step.Y)};
+    return {SaturateToInt32(std::int64_t{start.X} + step.X),
+            SaturateToInt32(std::int64_t{start.Y} + step.Y)};
   }
 
  private:
   explicit TPointerSteps(std::int32_t length);
-
-  static std::int32_t Saturate(std::int64_t value) {
-    constexpr std::int64_t Lo = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t Hi = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(std::clamp(value, Lo, Hi));
-  }
 
   std::array<platform::TPoint, 360> steps_{};
 };

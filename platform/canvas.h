@@ -130,6 +130,7 @@ class TCanvas {
   // Pixel-index offsets of the steps of every short line, for the current width.
   void BuildShortSteps();
   void LineShort(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  void StoreShort(std::int32_t x0, std::int32_t y0, std::size_t entry, TColor colour);
   void LineDirect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
   void LineChecked(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
 

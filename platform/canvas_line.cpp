@@ -201,10 +201,7 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
       LineDirect(from.X, from.Y, to.X, to.Y);
       continue;
     }
-    std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(from.Y) * width_ + from.X;
-    const std::ptrdiff_t* offsets = shortSteps_.data() + ShortEntry(dx, dy) * ShortReach;
-#pragma GCC unroll 8
-    for (std::int32_t k = 0; k < ShortReach; ++k) start[offsets[k]] = colour;
+    StoreShort(from.X, from.Y, ShortEntry(dx, dy), colour);
   }
   MarkDirty(left, top, std::int64_t{right} + 1, std::int64_t{bottom} + 1);
   penPos_ = points.back();
@@ -215,13 +212,17 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
 // everything: ShortReach stores from the table.
 void TCanvas::LineShort(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
   const std::size_t entry = ShortEntry(x1 - x0, y1 - y0);
-  std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
-  const std::ptrdiff_t* offsets = shortSteps_.data() + entry * ShortReach;
-  const TColor colour = Pen.Color;
-#pragma GCC unroll 8  // a straight run of stores, no loop counter
-  for (std::int32_t i = 0; i < ShortReach; ++i) start[offsets[i]] = colour;
+  StoreShort(x0, y0, entry, Pen.Color);
   const TShortLine& line = ShortLines[entry];
   MarkDirty(x0 + line.Left, y0 + line.Top, x0 + line.Right, y0 + line.Bottom);
+}
+
+// The pixels of short line `entry` from (x0, y0); no checks, no dirty mark.
+void TCanvas::StoreShort(std::int32_t x0, std::int32_t y0, std::size_t entry, TColor colour) {
+  std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
+  const std::ptrdiff_t* offsets = shortSteps_.data() + entry * ShortReach;
+#pragma GCC unroll 8  // a straight run of stores, no loop counter
+  for (std::int32_t i = 0; i < ShortReach; ++i) start[offsets[i]] = colour;
 }
 
 // Every pixel of the line lies inside the image and clear of excluded areas.

@@ -127,17 +127,15 @@ void TFormWindow::CreateTimers() {
 }
 
 bool TFormWindow::SyncTimer(const TTimer& timer) {
-  for (auto& [model, clock] : timers_) {
-    if (model != &timer) continue;
-    const int interval = timer.Interval;
-    if (clock->interval() != interval) clock->setInterval(interval);
-    if (!timer.Enabled || interval <= 0)
-      clock->stop();
-    else if (!clock->isActive())
-      clock->start();  // a running clock keeps its phase: no fresh interval
-    return true;
-  }
-  return false;
+  QTimer* clock = Clock(timer);
+  if (clock == nullptr) return false;
+  const int interval = timer.Interval;
+  if (clock->interval() != interval) clock->setInterval(interval);
+  if (!timer.Enabled || interval <= 0)
+    clock->stop();
+  else if (!clock->isActive())
+    clock->start();  // a running clock keeps its phase: no fresh interval
+  return true;
 }
 
 bool TFormWindow::event(QEvent* event) {

@@ -6,9 +6,14 @@
 
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
+#include "support/coloured_pixels.h"
 
 namespace core {
 namespace {
+
+using testsupport::CountColoured;
+using testsupport::IsColoured;
+using testsupport::SamePixels;
 
 using platform::clGreen;
 using platform::clRed;
@@ -16,22 +21,6 @@ using platform::clWhite;
 using platform::TCanvas;
 
 constexpr int Width = 800, Height = 540;
-
-bool IsColoured(platform::TColor c) { return c == clRed || c == clGreen; }
-
-int CountColoured(const TCanvas& canvas) {
-  int count = 0;
-  for (int y = 0; y < canvas.Height(); ++y)
-    for (int x = 0; x < canvas.Width(); ++x) count += IsColoured(canvas.Pixel(x, y));
-  return count;
-}
-
-bool SamePixels(const TCanvas& a, const TCanvas& b) {
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x)
-      if (a.Pixel(x, y) != b.Pixel(x, y)) return false;
-  return true;
-}
 
 // A reset scene with a source (unless told otherwise) and `targets` targets at
 // random places, some of them far off the drawing area.

@@ -11,6 +11,7 @@
 #include "core/mouse.h"
 #include "platform/application.h"
 #include "platform/headless.h"
+#include "support/coloured_pixels.h"
 
 namespace core {
 namespace {
@@ -20,18 +21,6 @@ using platform::TMouseButton;
 long EventCount() {
   const char* text = std::getenv("BQ_FUZZ_EVENTS");
   return text ? std::strtol(text, nullptr, 10) : 100000;
-}
-
-// The top row and the left column are left out: the clearing rectangle's
-// outline paints them in the pen colour of the last drawing, red or green.
-bool AnyColoured(const platform::TCanvas& canvas) {
-  const std::uint32_t* bits = canvas.Bits();
-  for (std::int32_t y = 1; y < canvas.Height(); ++y) {
-    const std::uint32_t* row = bits + std::int64_t{y} * canvas.Width();
-    for (std::int32_t x = 1; x < canvas.Width(); ++x)
-      if (row[x] == platform::clRed || row[x] == platform::clGreen) return true;
-  }
-  return false;
 }
 
 class Session {
@@ -75,7 +64,9 @@ class Session {
       ASSERT_LE(slot.Kind, KindFree) << event;
     }
     if (erased) {
-      ASSERT_FALSE(AnyColoured(form_.Canvas)) << "event " << event;
+      ASSERT_FALSE(
+          testsupport::AnyColoured(form_.Canvas, testsupport::TScope::VisibleAfterClearing))
+          << "event " << event;
     }
   }
 

@@ -8,6 +8,7 @@
 #include "core/animation.h"
 #include "platform/application.h"
 #include "platform/headless.h"
+#include "support/coloured_pixels.h"
 
 namespace core {
 namespace {
@@ -16,16 +17,10 @@ using platform::TMouseButton;
 constexpr auto Left = TMouseButton::mbLeft;
 constexpr auto Right = TMouseButton::mbRight;
 constexpr auto Middle = TMouseButton::mbMiddle;
+using testsupport::AnyColoured;
 
 platform::THeadlessBackend& Backend() {
   return dynamic_cast<platform::THeadlessBackend&>(platform::Application.Backend());
-}
-
-bool AnyColoured(const platform::TCanvas& canvas) {
-  const std::uint32_t* bits = canvas.Bits();
-  for (std::int64_t i = 0, n = std::int64_t{canvas.Width()} * canvas.Height(); i < n; ++i)
-    if (bits[i] == platform::clRed || bits[i] == platform::clGreen) return true;
-  return false;
 }
 
 struct Editor {

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/headless.h"
 #include "quarnet/frm_quarnet.h"
+#include "support/coloured_pixels.h"
 
 namespace {
 
@@ -20,22 +21,6 @@ using platform::TMouseButton;
 long EventCount() {
   const char* text = std::getenv("BQ_FUZZ_EVENTS");
   return text ? std::strtol(text, nullptr, 10) / 10 : 10000;
-}
-
-// Red or green anywhere but the top row and the left column, which the
-// clearing rectangle's outline paints in the pen colour of the last drawing,
-// and but the shown panel, under which the canvas keeps what it had (hidden
-// from view; the panel's click clears the area).
-bool AnyColoured(const platform::TCanvas& canvas) {
-  for (std::int32_t y = 1; y < canvas.Height(); ++y)
-    for (std::int32_t x = 1; x < canvas.Width(); ++x) {
-      const platform::TColor c = canvas.Bits()[std::int64_t{y} * canvas.Width() + x];
-      if (c != platform::clRed && c != platform::clGreen) continue;
-      bool covered = false;
-      for (const platform::TRect& r : canvas.ExcludedRects()) covered = covered || r.Contains(x, y);
-      if (!covered) return true;
-    }
-  return false;
 }
 
 std::vector<std::uint32_t> Region(const platform::TCanvas& canvas, platform::TRect r) {
@@ -83,7 +68,9 @@ class Session {
       ASSERT_LE(slot.Kind, core::KindFree) << event;
     }
     if (erased) {
-      ASSERT_FALSE(AnyColoured(window_.Canvas)) << "event " << event;
+      ASSERT_FALSE(
+          testsupport::AnyColoured(window_.Canvas, testsupport::TScope::VisibleAfterClearing))
+          << "event " << event;
     }
   }
 
@@ -133,7 +120,11 @@ void RunSession() {
   }
 }
 
-TEST(ProgramSession, BriselWindowUnderRandomUse) { RunSession<brisel::TFormBrisel>(); }
-TEST(ProgramSession, QuarnetWindowUnderRandomUse) { RunSession<quarnet::TFrmQuarnet>(); }
+TEST(ProgramSession, BriselWindowUnderRandomUse) {
+  RunSession<brisel::TFormBrisel>();
+}
+TEST(ProgramSession, QuarnetWindowUnderRandomUse) {
+  RunSession<quarnet::TFrmQuarnet>();
+}
 
 }  // namespace
