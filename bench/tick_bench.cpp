@@ -12,21 +12,21 @@ using core::TPoint;
 
 // The drawing area of the 827 x 595 window; source and ten targets spread
 // over it as a lesson would place them.
-core::TScene TenTargetScene(const core::TProgramDescription& program, bool cached) {
+core::TScene TenTargetScene(const core::TProgramDescription& program) {
   core::TScene scene(program);
   core::ResetScene(scene, 811, 536);
-  scene.UseChainPhaseCache = cached;
-  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::KindSource);
+  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::TZeigerKind::Source);
   for (int i = 1; i <= 10; ++i)
-    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450}, core::KindTarget);
+    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450}, core::TZeigerKind::Target);
   return scene;
 }
 
 void TickWithTenTargets(benchmark::State& state, const core::TProgramDescription& program,
                         bool cached) {
-  core::TScene scene = TenTargetScene(program, cached);
+  core::TScene scene = TenTargetScene(program);
   platform::TCanvas canvas(811, 536);
   for (auto _ : state) {
+    if (!cached) scene.ChainPhases = core::TChainPhaseCache{};  // every phase afresh
     core::Tick(scene, canvas);
     benchmark::DoNotOptimize(canvas.Bits());
   }

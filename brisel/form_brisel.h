@@ -1,45 +1,23 @@
 #pragma once
 
-#include <cstdint>
-
-#include "core/scene.h"
 #include "platform/forms.h"
+#include "programs/program_window.h"
 
 namespace brisel {
 
-// Brisel's main window: a column grating, the animation that can be stopped
-// and resumed, and the information panel.
-class TFormBrisel : public platform::TForm {
+// Brisel's main window: a column grating, and an animation that can be
+// stopped ("Anhalten"), resumed ("Weiter") and quit ("Aufhoeren").
+class TFormBrisel : public programs::TProgramWindow {
  public:
   TFormBrisel();  // loads the layout (layout.cpp): components and event bindings
 
-  // Components, created from the layout; the form owns them.
-  platform::TMainMenu* MainMenu = nullptr;
-  platform::TMenuItem* MenNeu = nullptr;
   platform::TMenuItem* MenHalt = nullptr;
   platform::TMenuItem* UMenEnde = nullptr;
-  platform::TMenuItem* MenInfo = nullptr;
-  platform::TMemo* UMenInfoMemo = nullptr;
-  platform::TTimer* TimerPhase = nullptr;
   platform::TMenuItem* MenWeiter = nullptr;
-  platform::TStaticText* TextLambda = nullptr;
 
-  core::TScene Scene{core::BriselProgram};
-
-  void FormActivate(platform::TObject* Sender);
-  void MenNeuClick(platform::TObject* Sender);
   void MenHaltClick(platform::TObject* Sender);
   void UMenEndeClick(platform::TObject* Sender);
   void MenWeiterClick(platform::TObject* Sender);
-  void MenInfoClick(platform::TObject* Sender);
-  void UMenInfoMemoClick(platform::TObject* Sender);
-  void TimerPhaseTimer(platform::TObject* Sender);
-  void FormMouseDown(platform::TObject* Sender, platform::TMouseButton Button,
-                     platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
-  void FormMouseMove(platform::TObject* Sender, platform::TShiftState Shift, std::int32_t X,
-                     std::int32_t Y);
-  void FormMouseUp(platform::TObject* Sender, platform::TMouseButton Button,
-                   platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
 };
 
 // The program's one window; Application.CreateForm stores it here.

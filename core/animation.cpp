@@ -36,35 +36,19 @@ struct TSlotDrawing {
                        bool Show) {
     // The erase pass is recomputed from the current positions: the phases
     // are those of the draw pass, only the offset differs.
-    const std::vector<std::int32_t> direct =
-        Scene.UseChainPhaseCache ? std::vector<std::int32_t>{} : Phases(P);
-    const std::vector<std::int32_t>& phases = Scene.UseChainPhaseCache ? CachedPhases(P) : direct;
+    const std::vector<std::int32_t>& phases = Scene.ChainPhases.Phases(
+        *Scene.Program, Scene.Gitter, Scene.ZeigerTable[0].Position, P);
     TPoint current = P;
-    DrawChain(current, phases, length, Slot.LastAngle, clWhite);
+    DrawChainSegments(Canvas, current, length, phases, Slot.LastAngle, clWhite);
     DrawDot(Canvas, current, clWhite);
     DrawResultant(Canvas, current, Slot.Position, clWhite, 1);
     current = P;
     if (Show) {
-      DrawChain(current, phases, length, angle, colour);
+      DrawChainSegments(Canvas, current, length, phases, angle, colour);
       DrawDot(Canvas, current, colour);
       DrawResultant(Canvas, current, Slot.Position, colour, 1);
     }
     Slot.LastAngle = angle;
-  }
-
- private:
-  TPoint Source() const { return Scene.ZeigerTable[0].Position; }
-
-  std::vector<std::int32_t> Phases(TPoint target) const {
-    return ComputeChainPhases(*Scene.Program, Scene.Gitter, Source(), target);
-  }
-  const std::vector<std::int32_t>& CachedPhases(TPoint target) {
-    return Scene.ChainPhases.Phases(*Scene.Program, Scene.Gitter, Source(), target);
-  }
-
-  void DrawChain(TPoint& current, const std::vector<std::int32_t>& phases, std::int32_t length,
-                 std::int32_t offset, TColor colour) {
-    DrawChainSegments(Canvas, current, length, phases, offset, colour);
   }
 };
 
@@ -73,7 +57,7 @@ struct TSlotDrawing {
 void DrawZeiger(TScene& scene, TZeiger& slot, TCanvas& canvas, bool Show) {
   if (!IsShownKind(slot)) return;
   TSlotDrawing drawing{scene, slot, canvas};
-  if (slot.Kind == KindSource) {
+  if (slot.Kind == TZeigerKind::Source) {
     DrawCross(canvas, slot.Position, clRed, Show);
     drawing.DrawSourcePointer(slot.Position, SourceLength, scene.PhaseCount, clRed, Show);
   } else {

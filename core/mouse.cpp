@@ -1,19 +1,12 @@
 #include "core/mouse.h"
 
-#include <string>
-
 #include "core/animation.h"
 #include "core/phasor.h"
-#include "platform/application.h"
 
 namespace core {
 namespace {
 
-using platform::TMouseButton;
-
-bool IsTargetIndex(std::int32_t index) {
-  return index >= 1 && index <= TargetSlotCount;
-}
+bool IsTargetIndex(std::int32_t index) { return index >= 1 && index <= TargetSlotCount; }
 
 // 2 * mirrorY - y in 64 bits, saturated: a source dragged far off the screen
 // gets its mirror at the edge of the coordinate range instead of a wrap.
@@ -24,22 +17,22 @@ std::int32_t Mirror(std::int32_t y, std::int32_t mirrorY) {
 void SetSource(TScene& scene) {
   TZeiger& source = scene.ZeigerTable[0];
   source.Position = scene.MousePos;
-  source.Kind = KindSource;
+  source.Kind = TZeigerKind::Source;
   if (!scene.Program->SetsMirrorTarget) return;
   TZeiger& mirror = scene.ZeigerTable[1];
   mirror.Position = {scene.MousePos.X, Mirror(scene.MousePos.Y, scene.Gitter.Y)};
-  mirror.Kind = KindTarget;
+  mirror.Kind = TZeigerKind::Target;
 }
 
-void AddTarget(TScene& scene) {
+TPressResult AddTarget(TScene& scene) {
   scene.SelectedIndex = FindFreeSlot(scene.ZeigerTable);
   if (scene.SelectedIndex > 0) {
     TZeiger& slot = scene.ZeigerTable[scene.SelectedIndex];
     slot.Position = scene.MousePos;
-    slot.Kind = KindTarget;
-  } else if (scene.Program->ReportsFullTable) {
-    platform::ShowMessage("nicht mehr als " + std::to_string(TargetSlotCount) + " Zielpunkte!");
+    slot.Kind = TZeigerKind::Target;
+    return TPressResult::Done;
   }
+  return scene.Program->ReportsFullTable ? TPressResult::ReportTableFull : TPressResult::Done;
 }
 
 // The slots behind the deleted one move down one place; the last becomes free
@@ -52,66 +45,71 @@ void DeleteTarget(TScene& scene, std::int32_t index) {
     slot.LastAngle = next.LastAngle;
     slot.Kind = next.Kind;
   }
-  scene.ZeigerTable[TargetSlotCount].Kind = KindFree;
+  scene.ZeigerTable[TargetSlotCount].Kind = TZeigerKind::Free;
+}
+
+// MouseMode and the point to act on for a left or right press on `tag`.
+void ChooseMode(TScene& scene, std::int32_t tag, bool left, std::int32_t x, std::int32_t y) {
+  scene.SelectedIndex = IsTargetIndex(tag) ? tag : 0;
+  scene.MousePos = {x, y};
+  if (scene.SelectedIndex > 0) {
+    scene.MousePos = scene.ZeigerTable[scene.SelectedIndex].Position;
+    scene.MouseMode = left ? TMouseMode::Dragging : TMouseMode::DeleteTarget;
+  } else {
+    scene.MouseMode = left ? TMouseMode::SetSource : TMouseMode::AddTarget;
+  }
 }
 
 }  // namespace
 
-// Before the first scene reset there are no slots: mouse events do nothing.
-
-void MouseMove(TScene& scene, platform::TForm& form, std::int32_t x, std::int32_t y) {
-  if (!scene.IsReset) return;
-  if (scene.MouseMode != ModeDragging) {
-    form.Tag = FindSlotAt(scene.ZeigerTable, x, y);
-    form.Cursor = form.Tag == 0 ? platform::crArrow : platform::crCross;
-    return;
-  }
-  DrawAllZeiger(scene, form.Canvas, false);
-  scene.MousePos = {x, y};
-  if (IsTargetIndex(form.Tag)) scene.ZeigerTable[form.Tag].Position = scene.MousePos;
+std::string TableFullMessage() {
+  return "nicht mehr als " + std::to_string(TargetSlotCount) + " Zielpunkte!";
 }
 
-void MouseDown(TScene& scene, platform::TForm& form, TMouseButton button, std::int32_t x,
+void MouseMove(TScene& scene, platform::TCanvas& canvas, THover& hover, std::int32_t x,
                std::int32_t y) {
   if (!scene.IsReset) return;
-  DrawAllZeiger(scene, form.Canvas, false);
+  if (scene.MouseMode != TMouseMode::Dragging) {
+    hover.Tag = FindSlotAt(scene.ZeigerTable, x, y);
+    hover.Cursor = hover.Tag == 0 ? TCursorShape::Arrow : TCursorShape::Cross;
+    return;
+  }
+  DrawAllZeiger(scene, canvas, false);
+  scene.MousePos = {x, y};
+  if (IsTargetIndex(hover.Tag)) scene.ZeigerTable[hover.Tag].Position = scene.MousePos;
+}
+
+TPressResult MouseDown(TScene& scene, platform::TCanvas& canvas, const THover& hover,
+                       TButton button, std::int32_t x, std::int32_t y) {
+  if (!scene.IsReset) return TPressResult::Done;
+  DrawAllZeiger(scene, canvas, false);
   // A middle press is ignored after the erase. Taken as the left and right
   // ones are, it would repeat the last action, and after a deletion with
   // Tag 0 it would shift the source slot away.
-  if (button != TMouseButton::mbLeft && button != TMouseButton::mbRight) return;
-  const bool left = button == TMouseButton::mbLeft;
-  // The press acts on the slot the last move found; it makes no hit test.
-  scene.SelectedIndex = IsTargetIndex(form.Tag) ? form.Tag : 0;
-  scene.MousePos = {x, y};
-  if (scene.SelectedIndex > 0) {
-    scene.MousePos = scene.ZeigerTable[scene.SelectedIndex].Position;
-    scene.MouseMode = left ? ModeDragging : ModeDeleteTarget;
-  } else {
-    scene.MouseMode = left ? ModeSetSource : ModeAddTarget;
-  }
+  if (button == TButton::Other) return TPressResult::Done;
+  ChooseMode(scene, hover.Tag, button == TButton::Left, x, y);
   switch (scene.MouseMode) {
-    case ModeSetSource:
+    case TMouseMode::SetSource:
       SetSource(scene);
-      break;
-    case ModeAddTarget:
-      AddTarget(scene);
-      break;
-    case ModeDeleteTarget:
+      return TPressResult::Done;
+    case TMouseMode::AddTarget:
+      return AddTarget(scene);
+    case TMouseMode::DeleteTarget:
       DeleteTarget(scene, scene.SelectedIndex);
-      break;
+      return TPressResult::Done;
     default:
-      break;  // a drag has begun; the next move carries the slot
+      return TPressResult::Done;  // a drag has begun; the next move carries the slot
   }
 }
 
-void MouseUp(TScene& scene, platform::TForm& form, std::int32_t x, std::int32_t y) {
+void MouseUp(TScene& scene, platform::TCanvas& canvas, std::int32_t x, std::int32_t y) {
   if (!scene.IsReset) return;
-  DrawAllZeiger(scene, form.Canvas, false);
-  if (scene.MouseMode != ModeDragging) return;
+  DrawAllZeiger(scene, canvas, false);
+  if (scene.MouseMode != TMouseMode::Dragging) return;
   scene.MousePos = {x, y};
   if (IsTargetIndex(scene.SelectedIndex))
     scene.ZeigerTable[scene.SelectedIndex].Position = scene.MousePos;
-  scene.MouseMode = ModeDragFinished;
+  scene.MouseMode = TMouseMode::DragFinished;
 }
 
 }  // namespace core

@@ -1,23 +1,40 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/scene.h"
-#include "platform/forms.h"
+#include "platform/canvas.h"
 
 namespace core {
 
-constexpr std::uint8_t ModeSetSource = 0;
-constexpr std::uint8_t ModeAddTarget = 1;
-constexpr std::uint8_t ModeDeleteTarget = 2;
-constexpr std::uint8_t ModeDragging = 3;
-constexpr std::uint8_t ModeDragFinished = 4;
+// The button of a press, as far as the editing cares.
+enum class TButton : std::uint8_t { Left, Right, Other };
 
-// The logic of the window's mouse handlers. The form supplies Tag, Cursor
-// and the canvas; Brisel's message box goes through platform::ShowMessage.
-void MouseMove(TScene& scene, platform::TForm& form, std::int32_t x, std::int32_t y);
-void MouseDown(TScene& scene, platform::TForm& form, platform::TMouseButton button,
-               std::int32_t x, std::int32_t y);
-void MouseUp(TScene& scene, platform::TForm& form, std::int32_t x, std::int32_t y);
+enum class TCursorShape : std::uint8_t { Arrow, Cross };
+
+// What the window keeps between mouse events: the slot found under the mouse
+// at the last move outside a drag (the window's Tag, 0 for none) and the
+// cursor shape that shows it.
+struct THover {
+  std::int32_t Tag = 0;
+  TCursorShape Cursor = TCursorShape::Arrow;
+};
+
+// What a press asks of the window besides the changed scene.
+enum class TPressResult : std::uint8_t { Done, ReportTableFull };
+
+// The text of the message when all target slots are taken.
+std::string TableFullMessage();
+
+// The mouse editing. Every press, every release and every move during a drag
+// first erases all slots on the canvas; nothing is drawn in colour. Before
+// the first scene reset there are no slots and the events do nothing.
+void MouseMove(TScene& scene, platform::TCanvas& canvas, THover& hover, std::int32_t x,
+               std::int32_t y);
+// Acts on the slot that the last move found (hover.Tag), not on a hit test here.
+TPressResult MouseDown(TScene& scene, platform::TCanvas& canvas, const THover& hover,
+                       TButton button, std::int32_t x, std::int32_t y);
+void MouseUp(TScene& scene, platform::TCanvas& canvas, std::int32_t x, std::int32_t y);
 
 }  // namespace core

@@ -4,13 +4,13 @@
 
 namespace core {
 
-void InitZeiger(TZeiger& slot, TPoint p, std::uint8_t kind) {
+void InitZeiger(TZeiger& slot, TPoint p, TZeigerKind kind) {
   slot.Position = p;
   slot.Kind = kind;
   slot.LastAngle = 0;
 }
 
-bool IsShownKind(const TZeiger& slot) { return slot.Kind == KindSource || slot.Kind == KindTarget; }
+bool IsShownKind(const TZeiger& slot) { return slot.Kind == TZeigerKind::Source || slot.Kind == TZeigerKind::Target; }
 
 bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y) {
   return Distance({x, y}, slot.Position) < 3;
@@ -18,7 +18,7 @@ bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y) {
 
 std::int32_t FindFreeSlot(const TZeigerTable& table) {
   for (std::int32_t i = 1; i <= TargetSlotCount; ++i)
-    if (table[i].Kind == KindFree) return i;
+    if (table[i].Kind == TZeigerKind::Free) return i;
   return -1;
 }
 
@@ -39,7 +39,7 @@ void ResetScene(TScene& scene, std::int32_t clientWidth, std::int32_t clientHeig
   scene.Gitter.ColCount = program.ColCount;
   for (TZeiger& slot : scene.ZeigerTable) {
     slot = TZeiger{};
-    InitZeiger(slot, scene.StartPoint, KindFree);
+    InitZeiger(slot, scene.StartPoint, TZeigerKind::Free);
   }
   scene.PhaseCount = 0;
   scene.IsReset = true;

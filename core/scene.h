@@ -12,9 +12,18 @@ namespace core {
 
 using platform::TPoint;
 
-constexpr std::uint8_t KindSource = 0;
-constexpr std::uint8_t KindTarget = 1;
-constexpr std::uint8_t KindFree = 2;
+// What a slot holds.
+enum class TZeigerKind : std::uint8_t { Source = 0, Target = 1, Free = 2 };
+
+// What the last mouse press decided; only Dragging changes how moves and
+// releases are handled.
+enum class TMouseMode : std::uint8_t {
+  SetSource = 0,
+  AddTarget = 1,
+  DeleteTarget = 2,
+  Dragging = 3,
+  DragFinished = 4,
+};
 
 constexpr std::int32_t SlotCount = 11;        // slot 0 source, 1..10 targets
 constexpr std::int32_t TargetSlotCount = 10;
@@ -22,7 +31,7 @@ constexpr std::int32_t TargetSlotCount = 10;
 struct TZeiger {
   TPoint Position;
   std::int32_t LastAngle = 0;  // offset with which the slot was last drawn or erased
-  std::uint8_t Kind = 0;       // KindSource, KindTarget or KindFree
+  TZeigerKind Kind = TZeigerKind::Source;
 };
 
 using TZeigerTable = std::array<TZeiger, SlotCount>;
@@ -40,17 +49,15 @@ struct TScene {
   TPoint StartPoint{};
   std::int32_t TargetLength;
   std::int32_t PhaseCount = 0;
-  std::uint8_t MouseMode = 0;
+  TMouseMode MouseMode = TMouseMode::SetSource;
   std::int32_t SelectedIndex = 0;
   TPoint MousePos{};
 
-  // Phases of the chains drawn last; UseChainPhaseCache false computes every
-  // phase afresh (the tests compare both pictures).
+  // Phases of the chains drawn last, keyed by what they depend on.
   TChainPhaseCache ChainPhases;
-  bool UseChainPhaseCache = true;
 };
 
-void InitZeiger(TZeiger& slot, TPoint p, std::uint8_t kind);
+void InitZeiger(TZeiger& slot, TPoint p, TZeigerKind kind);
 bool IsShownKind(const TZeiger& slot);
 // Distance from (x, y) to the slot's position strictly below 3; Kind ignored.
 bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y);

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "platform/headless.h"
+#include <stdexcept>
 
 namespace platform {
 
@@ -20,7 +20,7 @@ std::string ApplicationTitleFromPath(std::string_view executablePath) {
 }
 
 TBackend& TApplication::Backend() {
-  if (!backend_) backend_ = std::make_unique<THeadlessBackend>();
+  if (!backend_) throw std::logic_error("the application has no backend to present its forms");
   return *backend_;
 }
 

@@ -30,8 +30,10 @@ class TApplication {
  public:
   std::string Title;
 
+  // The program chooses how its forms are presented before it creates them.
   void SetBackend(std::unique_ptr<TBackend> backend) { backend_ = std::move(backend); }
-  TBackend& Backend();  // a headless backend when none was set
+  bool HasBackend() const { return backend_ != nullptr; }
+  TBackend& Backend();  // std::logic_error when none was set
 
   void Initialize() {}
 
@@ -39,12 +41,13 @@ class TApplication {
   // runs, so the form's own construction may already reach it through there.
   template <typename TFormClass>
   void CreateForm(TFormClass*& global) {
+    Backend();  // no backend: a fault before anything is built
     void* storage = ::operator new(sizeof(TFormClass));
     global = static_cast<TFormClass*>(storage);
     TFormClass* form = nullptr;
     try {
       form = ::new (storage) TFormClass();
-    } catch (...) {  // a layout fault: no half-built form behind the global
+    } catch (...) {  // no half-built form behind the global
       global = nullptr;
       ::operator delete(storage);
       throw;

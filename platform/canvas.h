@@ -43,6 +43,8 @@ class TCanvas {
   TCanvas(std::int32_t width, std::int32_t height);
 
   TPen Pen;
+  // Lines of at most this many steps each way are short (see WriteDirect).
+  static constexpr std::int32_t ShortReach = 8;
   // The brush is solid white and nothing changes it.
   static constexpr TColor BrushColor = clWhite;
 
@@ -112,8 +114,13 @@ class TCanvas {
   // True when the box lies inside the image and touches no excluded rectangle:
   // then a mark inside it may be written without per-pixel checks.
   bool IsClear(const TRect& box) const {
-    return box.Left >= 0 && box.Top >= 0 && box.Right <= width_ && box.Bottom <= height_ &&
-           !TouchesExcluded(box.Left, box.Top, box.Right, box.Bottom);
+    return BoxIsClear(box.Left, box.Top, box.Right, box.Bottom);
+  }
+  bool BoxIsClear(std::int64_t left, std::int64_t top, std::int64_t right,
+                  std::int64_t bottom) const {
+    return left >= 0 && top >= 0 && right <= width_ && bottom <= height_ &&
+           !TouchesExcluded(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                            static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
   }
   // Adds a non-empty box, already clipped to the image, to the dirty rectangle.
   void MarkDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
@@ -129,9 +136,29 @@ class TCanvas {
 
   // Pixel-index offsets of the steps of every short line, for the current width.
   void BuildShortSteps();
-  void LineShort(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
-  void StoreShort(std::int32_t x0, std::int32_t y0, std::size_t entry, TColor colour);
+  bool LineIsClear(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) const;
   void LineDirect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  // LineDirect's pixels without the dirty mark: a solid one-pixel line of
+  // at most ShortReach steps each way from the short-step table (the
+  // pointers of a chain), any other by the stepping loop.
+  static bool IsShort(std::int32_t dx, std::int32_t dy) {
+    return dx >= -ShortReach && dx <= ShortReach && dy >= -ShortReach && dy <= ShortReach;
+  }
+  static std::size_t ShortEntry(std::int32_t dx, std::int32_t dy) {
+    return static_cast<std::size_t>((dy + ShortReach) * (2 * ShortReach + 1) + dx + ShortReach);
+  }
+  void WriteDirect(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1) {
+    const std::int32_t dx = x1 - x0, dy = y1 - y0;
+    if (Pen.Width >= 2 || Pen.Style != psSolid || !IsShort(dx, dy))
+      return WriteStepped(x0, y0, x1, y1);
+    std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
+    const std::ptrdiff_t* offsets = shortSteps_.data() + ShortEntry(dx, dy) * ShortReach;
+#pragma GCC unroll 8  // a straight run of stores, no loop counter
+    for (std::int32_t i = 0; i < ShortReach; ++i) start[offsets[i]] = Pen.Color;
+  }
+  void WriteStepped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  template <bool Wide, bool Dashed>
+  void WriteSteps(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
   void LineChecked(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
 
   static TMaskRow MaskRow(std::int64_t w, std::int64_t h, std::int64_t r);

@@ -1,20 +1,8 @@
 #include "platform/layout.h"
 
-#include <stdexcept>
 #include <string>
 
 namespace platform {
-
-void ThrowUnboundHandler(std::string_view formName, std::string_view handlerName) {
-  throw std::logic_error("layout of " + std::string(formName) + " names " +
-                         std::string(handlerName) +
-                         ", which the form has no handler of that kind for");
-}
-
-void ThrowUnknownComponent(std::string_view formName, std::string_view componentName) {
-  throw std::logic_error("layout of " + std::string(formName) + " names " +
-                         std::string(componentName) + ", which it does not create before");
-}
 
 void ApplyBounds(TControl& control, const TBounds& bounds) {
   control.Left = bounds.Left;

@@ -1,18 +1,18 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
+#include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/forms.h"
 
 namespace platform {
 
-// A form's layout as data: the window, its components and the names of the
-// handlers bound to their events. The form's constructor loads it once;
-// nothing binds a handler afterwards.
+// A form's layout as data: the window, its components and the handlers bound
+// to their events, as member pointers of the form class F (a handler of a
+// base class of F binds as well). The form's constructor loads it once;
+// nothing binds a handler afterwards. A null handler binds nothing.
 
 template <typename F>
 using TNotifyMethod = void (F::*)(TObject* Sender);
@@ -23,25 +23,27 @@ template <typename F>
 using TMouseMoveMethod = void (F::*)(TObject* Sender, TShiftState Shift, std::int32_t X,
                                      std::int32_t Y);
 
-// One handler of the form class, found by the name that the layout uses.
-template <typename F>
-struct THandlerEntry {
-  std::string_view Name;
-  std::variant<TNotifyMethod<F>, TMouseMethod<F>, TMouseMoveMethod<F>> Method;
-};
-
 struct TBounds {
   std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
 };
 
-// Menu items in menu bar order, each drop-down's items right after it.
+// An item of a drop-down.
+template <typename F>
+struct TDropDownItemLayout {
+  TMenuItem* F::*Field = nullptr;
+  std::string_view Name{};
+  std::string_view Caption{};
+  TNotifyMethod<F> OnClick = nullptr;
+};
+
+// An item of the menu bar; one with Items opens a drop-down that holds them.
 template <typename F>
 struct TMenuItemLayout {
   TMenuItem* F::*Field = nullptr;
   std::string_view Name{};
   std::string_view Caption{};
-  std::string_view OnClick{};
-  std::string_view Parent{};  // the item whose drop-down holds this one; none: the menu bar
+  TNotifyMethod<F> OnClick = nullptr;
+  std::vector<TDropDownItemLayout<F>> Items{};
 };
 
 template <typename F>
@@ -55,7 +57,7 @@ struct TMemoLayout {
   bool Visible = true;
   std::int32_t TabOrder = 0;
   std::vector<std::string_view> Lines{};
-  std::string_view OnClick{};
+  TNotifyMethod<F> OnClick = nullptr;
 };
 
 template <typename F>
@@ -74,7 +76,7 @@ struct TTimerLayout {
   TTimer* F::*Field = nullptr;
   std::string_view Name{};
   std::int32_t Interval = 1000;
-  std::string_view OnTimer{};
+  TNotifyMethod<F> OnTimer = nullptr;
 };
 
 template <typename F>
@@ -93,12 +95,13 @@ struct TFormLayout {
   std::vector<TMemoLayout<F>> Memos{};
   std::vector<TStaticTextLayout<F>> StaticTexts{};
   std::vector<TTimerLayout<F>> Timers{};
-  std::string_view OnActivate{}, OnMouseDown{}, OnMouseMove{}, OnMouseUp{};
+  TNotifyMethod<F> OnActivate = nullptr;
+  TMouseMethod<F> OnMouseDown = nullptr;
+  TMouseMoveMethod<F> OnMouseMove = nullptr;
+  TMouseMethod<F> OnMouseUp = nullptr;
 };
 
 // Non-template parts of the loader (layout.cpp).
-[[noreturn]] void ThrowUnboundHandler(std::string_view formName, std::string_view handlerName);
-[[noreturn]] void ThrowUnknownComponent(std::string_view formName, std::string_view componentName);
 void ApplyBounds(TControl& control, const TBounds& bounds);
 void ApplyFormProperties(TForm& form, std::string_view name, std::string_view caption,
                          const TBounds& bounds, std::int32_t clientWidth,
@@ -107,8 +110,7 @@ void ApplyFormProperties(TForm& form, std::string_view name, std::string_view ca
 template <typename F>
 class TLayoutLoader {
  public:
-  TLayoutLoader(F& form, const TFormLayout<F>& layout, std::span<const THandlerEntry<F>> handlers)
-      : form_(form), layout_(layout), handlers_(handlers) {}
+  TLayoutLoader(F& form, const TFormLayout<F>& layout) : form_(form), layout_(layout) {}
 
   void Load() {
     ApplyFormProperties(form_, layout_.Name, layout_.Caption, layout_.Bounds, layout_.ClientWidth,
@@ -120,52 +122,43 @@ class TLayoutLoader {
     for (const auto& memo : layout_.Memos) LoadMemo(memo);
     for (const auto& text : layout_.StaticTexts) LoadStaticText(text);
     for (const auto& timer : layout_.Timers) LoadTimer(timer);
-    form_.OnActivate = Bind<TNotifyMethod<F>, TNotifyEvent>(layout_.OnActivate);
-    form_.OnMouseDown = Bind<TMouseMethod<F>, TMouseEvent>(layout_.OnMouseDown);
-    form_.OnMouseMove = Bind<TMouseMoveMethod<F>, TMouseMoveEvent>(layout_.OnMouseMove);
-    form_.OnMouseUp = Bind<TMouseMethod<F>, TMouseEvent>(layout_.OnMouseUp);
+    form_.OnActivate = Bind(layout_.OnActivate);
+    form_.OnMouseDown = Bind(layout_.OnMouseDown);
+    form_.OnMouseMove = Bind(layout_.OnMouseMove);
+    form_.OnMouseUp = Bind(layout_.OnMouseUp);
   }
 
  private:
-  // An empty name binds nothing; an unknown name is a fault of the layout.
-  template <typename Method, typename Event>
-  Event Bind(std::string_view name) const {
-    if (name.empty()) return {};
-    for (const auto& entry : handlers_) {
-      if (entry.Name != name) continue;
-      if (const Method* method = std::get_if<Method>(&entry.Method))
-        return [form = &form_, m = *method](auto... args) { (form->*m)(args...); };
-      break;
-    }
-    ThrowUnboundHandler(layout_.Name, name);
+  // The event calls the method on this form; a null method binds nothing.
+  template <typename... Args>
+  std::function<void(Args...)> Bind(void (F::*method)(Args...)) const {
+    if (method == nullptr) return {};
+    return [form = &form_, method](Args... args) { (form->*method)(args...); };
   }
 
   void LoadMenu() {
     TMainMenu& menu = form_.template CreateComponent<TMainMenu>("MainMenu");
     form_.*(layout_.Menu) = &menu;
     form_.Menu = &menu;
-    std::vector<TMenuItem*> created;
     for (const auto& layout : layout_.MenuItems) {
-      TMenuItem* item = nullptr;
-      if (layout.Parent.empty()) {
-        item = &form_.template CreateComponent<TMenuItem>(std::string(layout.Name));
-        menu.Items.push_back(item);
-      } else {
-        TMenuItem& parent = FindMenuItem(created, layout.Parent);
-        item = parent.Items.emplace_back(std::make_unique<TMenuItem>()).get();
-        item->Name = std::string(layout.Name);
-      }
-      if (layout.Field) form_.*(layout.Field) = item;
-      item->Caption = std::string(layout.Caption);
-      item->OnClick = Bind<TNotifyMethod<F>, TNotifyEvent>(layout.OnClick);
-      created.push_back(item);
+      TMenuItem& item = form_.template CreateComponent<TMenuItem>(std::string(layout.Name));
+      menu.Items.push_back(&item);
+      LoadMenuItem(item, layout);
     }
   }
 
-  TMenuItem& FindMenuItem(const std::vector<TMenuItem*>& items, std::string_view name) const {
-    for (TMenuItem* item : items)
-      if (item->Name == name) return *item;
-    ThrowUnknownComponent(layout_.Name, name);
+  template <typename TItemLayout>
+  void LoadMenuItem(TMenuItem& item, const TItemLayout& layout) {
+    if (layout.Field) form_.*(layout.Field) = &item;
+    item.Caption = std::string(layout.Caption);
+    item.OnClick = Bind(layout.OnClick);
+    if constexpr (requires { layout.Items; }) {
+      for (const auto& subLayout : layout.Items) {
+        TMenuItem& sub = *item.Items.emplace_back(std::make_unique<TMenuItem>());
+        sub.Name = std::string(subLayout.Name);
+        LoadMenuItem(sub, subLayout);
+      }
+    }
   }
 
   void LoadMemo(const TMemoLayout<F>& layout) {
@@ -178,7 +171,7 @@ class TLayoutLoader {
     memo.TabOrder = layout.TabOrder;
     memo.Lines.assign(layout.Lines.begin(), layout.Lines.end());
     memo.Visible = layout.Visible;
-    memo.OnClick = Bind<TNotifyMethod<F>, TNotifyEvent>(layout.OnClick);
+    memo.OnClick = Bind(layout.OnClick);
     form_.AddControl(memo);
   }
 
@@ -196,18 +189,17 @@ class TLayoutLoader {
     TTimer& timer = form_.template CreateComponent<TTimer>(std::string(layout.Name));
     if (layout.Field) form_.*(layout.Field) = &timer;
     timer.Interval = layout.Interval;
-    timer.OnTimer = Bind<TNotifyMethod<F>, TNotifyEvent>(layout.OnTimer);
+    timer.OnTimer = Bind(layout.OnTimer);
     form_.AddTimer(timer);
   }
 
   F& form_;
   const TFormLayout<F>& layout_;
-  std::span<const THandlerEntry<F>> handlers_;
 };
 
 template <typename F>
-void LoadLayout(F& form, const TFormLayout<F>& layout, std::span<const THandlerEntry<F>> handlers) {
-  TLayoutLoader<F>(form, layout, handlers).Load();
+void LoadLayout(F& form, const TFormLayout<F>& layout) {
+  TLayoutLoader<F>(form, layout).Load();
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
-#include "support/coloured_pixels.h"
+#include "tests/support/coloured_pixels.h"
 
 namespace core {
 namespace {
@@ -29,8 +29,8 @@ TScene RandomScene(const TProgramDescription& program, std::mt19937& random, int
   TScene scene(program);
   ResetScene(scene, Width, Height);
   std::uniform_int_distribution<int> x(-50, Width + 50), y(-50, Height + 50);
-  if (withSource) InitZeiger(scene.ZeigerTable[0], {x(random), y(random)}, KindSource);
-  for (int i = 1; i <= targets; ++i) InitZeiger(scene.ZeigerTable[i], {x(random), y(random)}, KindTarget);
+  if (withSource) InitZeiger(scene.ZeigerTable[0], {x(random), y(random)}, TZeigerKind::Source);
+  for (int i = 1; i <= targets; ++i) InitZeiger(scene.ZeigerTable[i], {x(random), y(random)}, TZeigerKind::Target);
   return scene;
 }
 
@@ -92,12 +92,15 @@ TEST_P(AnimationTest, CachedPhasesDrawTheSamePictureAsFreshOnes) {
   std::mt19937 random(5);
   TScene cached = RandomScene(*GetParam(), random, 10);
   TScene direct = cached;
-  direct.UseChainPhaseCache = false;
+  // The direct scene forgets its phases before every drawing: each one is
+  // computed afresh from the positions of that moment.
+  const auto forget = [&direct] { direct.ChainPhases = TChainPhaseCache{}; };
   TCanvas a(Width, Height), b(Width, Height);
   std::uniform_int_distribution<int> slot(0, 10), x(-30, Width + 30), y(-30, Height + 30);
   for (int step = 0; step < 60; ++step) {
     if (step % 3 == 0) {  // an edit: erase, then move a slot, as the mouse does
       DrawAllZeiger(cached, a, false);
+      forget();
       DrawAllZeiger(direct, b, false);
       const int i = slot(random);
       const TPoint p{x(random), y(random)};
@@ -106,10 +109,11 @@ TEST_P(AnimationTest, CachedPhasesDrawTheSamePictureAsFreshOnes) {
     if (step == 30) {  // a new grating
       ResetScene(cached, Width + 7, Height - 9);
       ResetScene(direct, Width + 7, Height - 9);
-      InitZeiger(cached.ZeigerTable[2], {300, 200}, KindTarget);
-      InitZeiger(direct.ZeigerTable[2], {300, 200}, KindTarget);
+      InitZeiger(cached.ZeigerTable[2], {300, 200}, TZeigerKind::Target);
+      InitZeiger(direct.ZeigerTable[2], {300, 200}, TZeigerKind::Target);
     }
     Tick(cached, a);
+    forget();
     Tick(direct, b);
     ASSERT_TRUE(SamePixels(a, b)) << "step " << step;
   }
@@ -127,9 +131,9 @@ TEST_P(AnimationTest, TickBeforeTheFirstResetDoesNothing) {
 TEST_P(AnimationTest, FarOffTargetsAreClippedAndStillErased) {
   TScene scene(*GetParam());
   ResetScene(scene, Width, Height);
-  InitZeiger(scene.ZeigerTable[0], {-1'000'000'000, 300}, KindSource);
-  InitZeiger(scene.ZeigerTable[1], {2'000'000'000, -2'000'000'000}, KindTarget);
-  InitZeiger(scene.ZeigerTable[2], {400, 100}, KindTarget);
+  InitZeiger(scene.ZeigerTable[0], {-1'000'000'000, 300}, TZeigerKind::Source);
+  InitZeiger(scene.ZeigerTable[1], {2'000'000'000, -2'000'000'000}, TZeigerKind::Target);
+  InitZeiger(scene.ZeigerTable[2], {400, 100}, TZeigerKind::Target);
   TCanvas canvas(Width, Height);
   for (int tick = 0; tick < 3; ++tick) Tick(scene, canvas);
   EXPECT_GT(CountColoured(canvas), 0);
@@ -140,8 +144,8 @@ TEST_P(AnimationTest, FarOffTargetsAreClippedAndStillErased) {
 TEST_P(AnimationTest, FirstTickDrawsGratingSourcePointerAndChain) {
   TScene scene(*GetParam());
   ResetScene(scene, Width, Height);
-  InitZeiger(scene.ZeigerTable[0], {200, 300}, KindSource);
-  InitZeiger(scene.ZeigerTable[1], {400, 150}, KindTarget);
+  InitZeiger(scene.ZeigerTable[0], {200, 300}, TZeigerKind::Source);
+  InitZeiger(scene.ZeigerTable[1], {400, 150}, TZeigerKind::Target);
   TCanvas canvas(Width, Height);
   Tick(scene, canvas);
   EXPECT_EQ(scene.PhaseCount, 1);

@@ -7,16 +7,12 @@
 #include <string>
 
 #include "core/animation.h"
-#include "core/form_actions.h"
 #include "core/mouse.h"
-#include "platform/application.h"
-#include "platform/headless.h"
-#include "support/coloured_pixels.h"
+#include "tests/support/coloured_pixels.h"
 
 namespace core {
 namespace {
 
-using platform::TMouseButton;
 
 long EventCount() {
   const char* text = std::getenv("BQ_FUZZ_EVENTS");
@@ -35,22 +31,23 @@ class Session {
     const int kind = Pick(0, 99);
     const TPoint p = Point();
     if (kind < 40) {
-      const bool erases = scene_.MouseMode == ModeDragging;
-      MouseMove(scene_, form_, p.X, p.Y);
+      const bool erases = scene_.MouseMode == TMouseMode::Dragging;
+      MouseMove(scene_, canvas_, hover_, p.X, p.Y);
       return erases;
     }
     if (kind < 60) {
-      const TMouseButton buttons[] = {TMouseButton::mbLeft, TMouseButton::mbRight,
-                                      TMouseButton::mbMiddle};
-      MouseDown(scene_, form_, buttons[Pick(0, 2)], p.X, p.Y);
+      const TButton buttons[] = {TButton::Left, TButton::Right, TButton::Other};
+      if (MouseDown(scene_, canvas_, hover_, buttons[Pick(0, 2)], p.X, p.Y) ==
+          TPressResult::ReportTableFull)
+        ++reports_;
       return true;
     }
     if (kind < 75) {
-      MouseUp(scene_, form_, p.X, p.Y);
+      MouseUp(scene_, canvas_, p.X, p.Y);
       return true;
     }
     if (kind < 96) {
-      Tick(scene_, form_.Canvas);
+      Tick(scene_, canvas_);
     } else if (kind < 98) {
       Restart();
     } else {
@@ -61,25 +58,28 @@ class Session {
 
   void CheckInvariants(bool erased, long event) {
     for (const TZeiger& slot : scene_.ZeigerTable) {
-      ASSERT_LE(slot.Kind, KindFree) << event;
+      ASSERT_LE(slot.Kind, TZeigerKind::Free) << event;
     }
     if (erased) {
       ASSERT_FALSE(
-          testsupport::AnyColoured(form_.Canvas, testsupport::TScope::VisibleAfterClearing))
+          testsupport::AnyColoured(canvas_, testsupport::TScope::VisibleAfterClearing))
           << "event " << event;
     }
   }
 
+  // Presses that found all ten target slots taken.
+  long Reports() const { return reports_; }
+
  private:
   // What "Neu starten" does to the scene and the drawing area.
   void Restart() {
-    ResetScene(scene_, form_.ClientWidth(), form_.ClientHeight());
-    ClearDrawingArea(form_);
+    ResetScene(scene_, canvas_.Width(), canvas_.Height());
+    canvas_.Rectangle(0, 0, outerWidth_, outerHeight_);
   }
   void Resize(int width, int height) {
-    form_.SetClientSize(width, height);
-    form_.Width = width + 27;  // outer size: frame and menu bar
-    form_.Height = height + 55;
+    canvas_.Resize(width, height);
+    outerWidth_ = width + 27;  // outer size: frame and menu bar
+    outerHeight_ = height + 55;
   }
 
   int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
@@ -100,22 +100,28 @@ class Session {
   }
 
   TScene scene_;
-  platform::TForm form_;
+  platform::TCanvas canvas_;
+  THover hover_;
+  int outerWidth_ = 0, outerHeight_ = 0;
   std::mt19937 random_;
+  long reports_ = 0;
 };
 
 class MouseFuzz : public ::testing::TestWithParam<const TProgramDescription*> {};
 
 TEST_P(MouseFuzz, RandomSessionsKeepSlotsValidAndEraseCompletely) {
-  auto& backend = dynamic_cast<platform::THeadlessBackend&>(platform::Application.Backend());
   Session session(*GetParam(), 20261215);
   const long events = EventCount();
   for (long event = 0; event < events; ++event) {
     const bool erased = session.Step();
     session.CheckInvariants(erased, event);
     if (HasFatalFailure()) return;
-    if (backend.Messages.size() > 100) backend.Messages.clear();
   }
+  // Random right presses fill the table now and then; only Brisel reports it.
+  if (GetParam()->ReportsFullTable)
+    EXPECT_GT(session.Reports(), 0);
+  else
+    EXPECT_EQ(session.Reports(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothPrograms, MouseFuzz,

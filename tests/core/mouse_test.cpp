@@ -6,44 +6,38 @@
 #include <string>
 
 #include "core/animation.h"
-#include "platform/application.h"
-#include "platform/headless.h"
-#include "support/coloured_pixels.h"
+#include "tests/support/coloured_pixels.h"
 
 namespace core {
 namespace {
 
-using platform::TMouseButton;
-constexpr auto Left = TMouseButton::mbLeft;
-constexpr auto Right = TMouseButton::mbRight;
-constexpr auto Middle = TMouseButton::mbMiddle;
+constexpr auto Left = TButton::Left;
+constexpr auto Right = TButton::Right;
+constexpr auto Middle = TButton::Other;
 using testsupport::AnyColoured;
 
-platform::THeadlessBackend& Backend() {
-  return dynamic_cast<platform::THeadlessBackend&>(platform::Application.Backend());
-}
-
 struct Editor {
-  explicit Editor(const TProgramDescription& program) : scene(program) {
-    form.SetClientSize(400, 300);
+  explicit Editor(const TProgramDescription& program) : scene(program), canvas(400, 300) {
     ResetScene(scene, 400, 300);
   }
-  void Move(int x, int y) { MouseMove(scene, form, x, y); }
-  void Press(TMouseButton b, int x, int y) { MouseDown(scene, form, b, x, y); }
-  void Release(int x, int y) { MouseUp(scene, form, x, y); }
-  void Click(TMouseButton b, int x, int y) { Move(x, y), Press(b, x, y), Release(x, y); }
-  void Tick() { core::Tick(scene, form.Canvas); }
+  void Move(int x, int y) { MouseMove(scene, canvas, hover, x, y); }
+  void Press(TButton b, int x, int y) { lastPress = MouseDown(scene, canvas, hover, b, x, y); }
+  void Release(int x, int y) { MouseUp(scene, canvas, x, y); }
+  void Click(TButton b, int x, int y) { Move(x, y), Press(b, x, y), Release(x, y); }
+  void Tick() { core::Tick(scene, canvas); }
   TZeiger& Slot(int i) { return scene.ZeigerTable[i]; }
 
   TScene scene;
-  platform::TForm form;
+  platform::TCanvas canvas;
+  THover hover;
+  TPressResult lastPress = TPressResult::Done;
 };
 
 struct TransitionCase {
   std::string Name;
   std::function<void(Editor&)> Before;  // brings the editor into the condition
   std::function<void(Editor&)> Event;
-  std::uint8_t ModeAfter;
+  TMouseMode ModeAfter;
   std::function<void(Editor&)> CheckEffect;
 };
 
@@ -57,67 +51,67 @@ void TwoTargets(Editor& e) {
 TEST(MouseStateMachine, Transitions) {
   const TransitionCase cases[] = {
       {"left press, no slot under the mouse: set source", [](Editor& e) { e.Move(30, 40); },
-       [](Editor& e) { e.Press(Left, 31, 41); }, ModeSetSource,
+       [](Editor& e) { e.Press(Left, 31, 41); }, TMouseMode::SetSource,
        [](Editor& e) {
          EXPECT_EQ(e.Slot(0).Position, (TPoint{31, 41}));
-         EXPECT_EQ(e.Slot(0).Kind, KindSource);
+         EXPECT_EQ(e.Slot(0).Kind, TZeigerKind::Source);
        }},
       {"right press, no slot: add target at the press point", [](Editor& e) { e.Move(30, 40); },
-       [](Editor& e) { e.Press(Right, 33, 44); }, ModeAddTarget,
+       [](Editor& e) { e.Press(Right, 33, 44); }, TMouseMode::AddTarget,
        [](Editor& e) {
          EXPECT_EQ(e.scene.SelectedIndex, 1);
          EXPECT_EQ(e.Slot(1).Position, (TPoint{33, 44}));
-         EXPECT_EQ(e.Slot(1).Kind, KindTarget);
+         EXPECT_EQ(e.Slot(1).Kind, TZeigerKind::Target);
        }},
       {"left press on a target: drag begins at its position",
        [](Editor& e) { TwoTargets(e), e.Move(81, 79); }, [](Editor& e) { e.Press(Left, 82, 78); },
-       ModeDragging,
+       TMouseMode::Dragging,
        [](Editor& e) {
          EXPECT_EQ(e.scene.SelectedIndex, 2);
          EXPECT_EQ(e.scene.MousePos, (TPoint{80, 80}));
          EXPECT_EQ(e.Slot(2).Position, (TPoint{80, 80}));
        }},
       {"right press on a target: deleted", [](Editor& e) { TwoTargets(e), e.Move(50, 51); },
-       [](Editor& e) { e.Press(Right, 50, 51); }, ModeDeleteTarget,
+       [](Editor& e) { e.Press(Right, 50, 51); }, TMouseMode::DeleteTarget,
        [](Editor& e) {
          EXPECT_EQ(e.Slot(1).Position, (TPoint{80, 80}));
-         EXPECT_EQ(e.Slot(2).Kind, KindFree);
+         EXPECT_EQ(e.Slot(2).Kind, TZeigerKind::Free);
        }},
       {"middle press: ignored after the erase", [](Editor& e) { TwoTargets(e), e.Move(50, 50); },
-       [](Editor& e) { e.Press(Middle, 50, 50); }, ModeAddTarget,
+       [](Editor& e) { e.Press(Middle, 50, 50); }, TMouseMode::AddTarget,
        [](Editor& e) {
          EXPECT_EQ(e.scene.SelectedIndex, 2);
          EXPECT_EQ(e.scene.MousePos, (TPoint{80, 80}));
-         EXPECT_EQ(e.Slot(0).Kind, KindFree);
+         EXPECT_EQ(e.Slot(0).Kind, TZeigerKind::Free);
          EXPECT_EQ(e.Slot(1).Position, (TPoint{50, 50}));
-         EXPECT_FALSE(AnyColoured(e.form.Canvas));
+         EXPECT_FALSE(AnyColoured(e.canvas));
        }},
       {"move while hovering: Tag and cursor", [](Editor& e) { TwoTargets(e); },
-       [](Editor& e) { e.Move(52, 52); }, ModeAddTarget,
+       [](Editor& e) { e.Move(52, 52); }, TMouseMode::AddTarget,
        [](Editor& e) {
-         EXPECT_EQ(e.form.Tag, 1);
-         EXPECT_EQ(e.form.Cursor.Get(), platform::crCross);
+         EXPECT_EQ(e.hover.Tag, 1);
+         EXPECT_EQ(e.hover.Cursor, TCursorShape::Cross);
          e.Move(53, 52);
-         EXPECT_EQ(e.form.Tag, 0);
-         EXPECT_EQ(e.form.Cursor.Get(), platform::crArrow);
+         EXPECT_EQ(e.hover.Tag, 0);
+         EXPECT_EQ(e.hover.Cursor, TCursorShape::Arrow);
        }},
       {"move while dragging: the slot follows, Tag and cursor stay",
        [](Editor& e) { TwoTargets(e), e.Move(50, 50), e.Press(Left, 50, 50); },
-       [](Editor& e) { e.Move(-5000, 9000); }, ModeDragging,
+       [](Editor& e) { e.Move(-5000, 9000); }, TMouseMode::Dragging,
        [](Editor& e) {
          EXPECT_EQ(e.Slot(1).Position, (TPoint{-5000, 9000}));
-         EXPECT_EQ(e.form.Tag, 1);
-         EXPECT_EQ(e.form.Cursor.Get(), platform::crCross);
+         EXPECT_EQ(e.hover.Tag, 1);
+         EXPECT_EQ(e.hover.Cursor, TCursorShape::Cross);
        }},
       {"release after a drag: placed at the release point",
        [](Editor& e) { TwoTargets(e), e.Move(50, 50), e.Press(Left, 50, 50); },
-       [](Editor& e) { e.Release(300, 10); }, ModeDragFinished,
+       [](Editor& e) { e.Release(300, 10); }, TMouseMode::DragFinished,
        [](Editor& e) { EXPECT_EQ(e.Slot(1).Position, (TPoint{300, 10})); }},
       {"release otherwise: erase only", [](Editor& e) { TwoTargets(e), e.Tick(); },
-       [](Editor& e) { e.Release(50, 50); }, ModeAddTarget,
+       [](Editor& e) { e.Release(50, 50); }, TMouseMode::AddTarget,
        [](Editor& e) {
          EXPECT_EQ(e.Slot(1).Position, (TPoint{50, 50}));
-         EXPECT_FALSE(AnyColoured(e.form.Canvas));
+         EXPECT_FALSE(AnyColoured(e.canvas));
        }},
   };
   for (const auto* program : {&BriselProgram, &QuarnetProgram}) {
@@ -137,10 +131,10 @@ TEST(MouseEditing, EveryPressErasesBeforeItChangesAnything) {
   TwoTargets(e);
   e.Tick();
   e.Tick();
-  ASSERT_TRUE(AnyColoured(e.form.Canvas));
+  ASSERT_TRUE(AnyColoured(e.canvas));
   e.Move(300, 250);
   e.Press(Left, 300, 250);  // the source moves: its old drawing must be gone
-  EXPECT_FALSE(AnyColoured(e.form.Canvas));
+  EXPECT_FALSE(AnyColoured(e.canvas));
   for (const int i : {1, 2}) EXPECT_EQ(e.Slot(i).LastAngle, e.scene.PhaseCount);
 }
 
@@ -151,20 +145,20 @@ TEST(MouseEditing, TwoRightPressesWithoutAMovePutTwoTargetsOnOneSpot) {
   e.Press(Right, 60, 60);
   EXPECT_EQ(e.Slot(1).Position, (TPoint{60, 60}));
   EXPECT_EQ(e.Slot(2).Position, (TPoint{60, 60}));
-  EXPECT_EQ(e.Slot(2).Kind, KindTarget);
+  EXPECT_EQ(e.Slot(2).Kind, TZeigerKind::Target);
 }
 
 TEST(MouseEditing, LeftPressOnTheResetSpotDragsAnInvisibleFreeSlot) {
   Editor e(QuarnetProgram);
   e.Move(101, 99);
-  EXPECT_EQ(e.form.Cursor.Get(), platform::crCross);
+  EXPECT_EQ(e.hover.Cursor, TCursorShape::Cross);
   e.Press(Left, 101, 99);
-  EXPECT_EQ(e.scene.MouseMode, ModeDragging);
-  EXPECT_EQ(e.Slot(0).Kind, KindFree) << "no source was set";
+  EXPECT_EQ(e.scene.MouseMode, TMouseMode::Dragging);
+  EXPECT_EQ(e.Slot(0).Kind, TZeigerKind::Free) << "no source was set";
   e.Move(200, 200);
   e.Release(210, 220);
   EXPECT_EQ(e.Slot(1).Position, (TPoint{210, 220}));
-  EXPECT_EQ(e.Slot(1).Kind, KindFree);
+  EXPECT_EQ(e.Slot(1).Kind, TZeigerKind::Free);
 }
 
 TEST(MouseEditing, DeletingKeepsTheOthersInOrderAndTheFreedSlotKeepsItsPosition) {
@@ -176,17 +170,17 @@ TEST(MouseEditing, DeletingKeepsTheOthersInOrderAndTheFreedSlotKeepsItsPosition)
   for (int i = 1; i <= 9; ++i) {
     const int x = 20 * (i < 3 ? i : i + 1);
     EXPECT_EQ(e.Slot(i).Position, (TPoint{x, 40})) << i;
-    EXPECT_EQ(e.Slot(i).Kind, KindTarget) << i;
+    EXPECT_EQ(e.Slot(i).Kind, TZeigerKind::Target) << i;
     EXPECT_EQ(e.Slot(i).LastAngle, e.scene.PhaseCount) << i;
   }
-  EXPECT_EQ(e.Slot(10).Kind, KindFree);
+  EXPECT_EQ(e.Slot(10).Kind, TZeigerKind::Free);
   EXPECT_EQ(e.Slot(10).Position, (TPoint{200, 40}));
   e.Move(200, 40);
-  EXPECT_EQ(e.form.Tag, 9) << "slot 9 now holds the target that was in slot 10";
+  EXPECT_EQ(e.hover.Tag, 9) << "slot 9 now holds the target that was in slot 10";
 
   e.Move(200, 40);  // delete the last target: slot 10 was already free
   e.Press(Right, 200, 40);
-  EXPECT_EQ(e.Slot(9).Kind, KindFree);
+  EXPECT_EQ(e.Slot(9).Kind, TZeigerKind::Free);
   EXPECT_EQ(e.Slot(9).Position, (TPoint{200, 40}));
 }
 
@@ -197,9 +191,9 @@ TEST(MouseEditing, RightPressDuringADragDeletesTheDraggedSlot) {
   e.Press(Left, 50, 50);
   e.Move(70, 20);
   e.Press(Right, 70, 20);
-  EXPECT_EQ(e.scene.MouseMode, ModeDeleteTarget);
+  EXPECT_EQ(e.scene.MouseMode, TMouseMode::DeleteTarget);
   EXPECT_EQ(e.Slot(1).Position, (TPoint{80, 80}));
-  EXPECT_EQ(e.Slot(2).Kind, KindFree);
+  EXPECT_EQ(e.Slot(2).Kind, TZeigerKind::Free);
 }
 
 TEST(MouseEditing, QuarnetMirrorsEveryNewSourceIntoSlotOne) {
@@ -210,7 +204,7 @@ TEST(MouseEditing, QuarnetMirrorsEveryNewSourceIntoSlotOne) {
   e.Press(Left, 40, 100);
   EXPECT_EQ(e.Slot(0).Position, (TPoint{40, 100}));
   EXPECT_EQ(e.Slot(1).Position, (TPoint{40, 200}));
-  EXPECT_EQ(e.Slot(1).Kind, KindTarget);
+  EXPECT_EQ(e.Slot(1).Kind, TZeigerKind::Target);
   EXPECT_EQ(e.Slot(2).Position, (TPoint{60, 60}));
 
   e.Move(10, 150);
@@ -227,46 +221,35 @@ TEST(MouseEditing, AllTargetSlotsTaken) {
     SCOPED_TRACE(std::string(program->Name));
     Editor e(*program);
     for (int i = 1; i <= 10; ++i) e.Click(Right, 20 * i, 50);
+    EXPECT_EQ(e.lastPress, TPressResult::Done);
     e.Tick();
     const TZeigerTable before = e.scene.ZeigerTable;
-    int ticksWhileOpen = 0;
-    Backend().Messages.clear();
-    Backend().WhileMessageOpen = [&] {
-      for (int i = 0; i < 5; ++i) e.Tick(), ++ticksWhileOpen;
-    };
     e.Move(300, 250);
     e.Press(Right, 300, 250);
-    Backend().WhileMessageOpen = nullptr;
 
     EXPECT_EQ(e.scene.SelectedIndex, -1);
-    EXPECT_EQ(e.scene.MouseMode, ModeAddTarget);
+    EXPECT_EQ(e.scene.MouseMode, TMouseMode::AddTarget);
     for (int i = 0; i <= 10; ++i) {
       EXPECT_EQ(e.scene.ZeigerTable[i].Position, before[i].Position);
       EXPECT_EQ(e.scene.ZeigerTable[i].Kind, before[i].Kind);
     }
-    if (program->ReportsFullTable) {
-      ASSERT_EQ(Backend().Messages.size(), 1u);
-      EXPECT_EQ(Backend().Messages[0].Text, "nicht mehr als 10 Zielpunkte!");
-      EXPECT_EQ(ticksWhileOpen, 5);
-      EXPECT_EQ(e.scene.PhaseCount, 6) << "the animation went on; nothing was reset";
-    } else {
-      EXPECT_TRUE(Backend().Messages.empty());
-      EXPECT_EQ(ticksWhileOpen, 0);
-    }
+    EXPECT_EQ(e.lastPress, program->ReportsFullTable ? TPressResult::ReportTableFull
+                                                     : TPressResult::Done);
   }
+  EXPECT_EQ(TableFullMessage(), "nicht mehr als 10 Zielpunkte!");
 }
 
 TEST(MouseEditing, NothingHappensBeforeTheFirstReset) {
   TScene scene(BriselProgram);
-  platform::TForm form;
-  form.SetClientSize(100, 100);
-  form.Tag = 0;
-  MouseMove(scene, form, 100, 100);
-  MouseDown(scene, form, Left, 5, 5);
-  MouseUp(scene, form, 5, 5);
-  EXPECT_EQ(form.Tag, 0);
-  EXPECT_EQ(scene.MouseMode, 0);
+  platform::TCanvas canvas(100, 100);
+  THover hover;
+  MouseMove(scene, canvas, hover, 100, 100);
+  EXPECT_EQ(MouseDown(scene, canvas, hover, Left, 5, 5), TPressResult::Done);
+  MouseUp(scene, canvas, 5, 5);
+  EXPECT_EQ(hover.Tag, 0);
+  EXPECT_EQ(scene.MouseMode, TMouseMode::SetSource);
   EXPECT_EQ(scene.MousePos, (TPoint{}));
+  EXPECT_TRUE(canvas.TakeDirtyRect().IsEmpty());
 }
 
 }  // namespace

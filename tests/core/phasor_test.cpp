@@ -8,7 +8,7 @@
 #include <random>
 #include <vector>
 
-#include "core/exact_phase.h"
+#include "tests/support/exact_phase.h"
 
 namespace {
 

@@ -12,22 +12,22 @@ TScene ResetBrisel(std::int32_t width = 800, std::int32_t height = 540) {
 }
 
 TEST(SlotOperations, InitZeigerSetsAllThreeFields) {
-  TZeiger slot{{5, 6}, 77, KindTarget};
-  InitZeiger(slot, {10, -20}, KindFree);
+  TZeiger slot{{5, 6}, 77, TZeigerKind::Target};
+  InitZeiger(slot, {10, -20}, TZeigerKind::Free);
   EXPECT_EQ(slot.Position, (TPoint{10, -20}));
-  EXPECT_EQ(slot.Kind, KindFree);
+  EXPECT_EQ(slot.Kind, TZeigerKind::Free);
   EXPECT_EQ(slot.LastAngle, 0);
 }
 
 TEST(SlotOperations, OnlySourceAndTargetAreShown) {
-  EXPECT_TRUE(IsShownKind(TZeiger{{}, 0, KindSource}));
-  EXPECT_TRUE(IsShownKind(TZeiger{{}, 0, KindTarget}));
-  EXPECT_FALSE(IsShownKind(TZeiger{{}, 0, KindFree}));
+  EXPECT_TRUE(IsShownKind(TZeiger{{}, 0, TZeigerKind::Source}));
+  EXPECT_TRUE(IsShownKind(TZeiger{{}, 0, TZeigerKind::Target}));
+  EXPECT_FALSE(IsShownKind(TZeiger{{}, 0, TZeigerKind::Free}));
 }
 
 TEST(SlotOperations, IsNearIsTheFiveByFiveSquare) {
   // Distance < 3 strictly: exactly dx^2 + dy^2 <= 8 for integer offsets.
-  const TZeiger slot{{100, 100}, 0, KindFree};
+  const TZeiger slot{{100, 100}, 0, TZeigerKind::Free};
   for (int dy = -4; dy <= 4; ++dy) {
     for (int dx = -4; dx <= 4; ++dx) {
       EXPECT_EQ(IsNear(slot, 100 + dx, 100 + dy), dx * dx + dy * dy <= 8) << dx << "," << dy;
@@ -45,11 +45,11 @@ TEST(SlotOperations, SearchesRunFromSlotOneAndTakeTheFirst) {
   table[0].Position = {300, 300};
   EXPECT_EQ(FindSlotAt(table, 300, 300), 0) << "slot 0 is never examined";
 
-  for (int i = 1; i <= 10; ++i) InitZeiger(table[i], {10 * i, 50}, KindTarget);
-  table[0].Kind = KindFree;
+  for (int i = 1; i <= 10; ++i) InitZeiger(table[i], {10 * i, 50}, TZeigerKind::Target);
+  table[0].Kind = TZeigerKind::Free;
   EXPECT_EQ(FindFreeSlot(table), -1) << "slot 0 is never examined";
-  table[7].Kind = KindFree;
-  table[9].Kind = KindFree;
+  table[7].Kind = TZeigerKind::Free;
+  table[9].Kind = TZeigerKind::Free;
   EXPECT_EQ(FindFreeSlot(table), 7);
 
   table[4].Position = {61, 50};  // within reach of (60, 50) like slot 6
@@ -91,11 +91,11 @@ TEST(SceneReset, BuildsFreshGratingAndElevenFreeSlotsKeepingMouseState) {
   TScene scene(QuarnetProgram);
   EXPECT_FALSE(scene.IsReset);
   EXPECT_EQ(scene.TargetLength, 6);
-  scene.MouseMode = 3;
+  scene.MouseMode = TMouseMode::Dragging;
   scene.SelectedIndex = 4;
   scene.MousePos = {7, 8};
   scene.PhaseCount = 99;
-  for (TZeiger& slot : scene.ZeigerTable) slot = {{1, 2}, 33, KindTarget};
+  for (TZeiger& slot : scene.ZeigerTable) slot = {{1, 2}, 33, TZeigerKind::Target};
 
   ResetScene(scene, 1141, 601);
   EXPECT_TRUE(scene.IsReset);
@@ -103,11 +103,11 @@ TEST(SceneReset, BuildsFreshGratingAndElevenFreeSlotsKeepingMouseState) {
   EXPECT_EQ(scene.StartPoint, (TPoint{100, 100}));
   for (const TZeiger& slot : scene.ZeigerTable) {
     EXPECT_EQ(slot.Position, (TPoint{100, 100}));
-    EXPECT_EQ(slot.Kind, KindFree);
+    EXPECT_EQ(slot.Kind, TZeigerKind::Free);
     EXPECT_EQ(slot.LastAngle, 0);
   }
   EXPECT_EQ(scene.PhaseCount, 0);
-  EXPECT_EQ(scene.MouseMode, 3);
+  EXPECT_EQ(scene.MouseMode, TMouseMode::Dragging);
   EXPECT_EQ(scene.SelectedIndex, 4);
   EXPECT_EQ(scene.MousePos, (TPoint{7, 8}));
   EXPECT_EQ(scene.TargetLength, 6);

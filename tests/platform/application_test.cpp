@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
+
+#include "tests/support/headless_backend.h"
 
 namespace platform {
 namespace {
@@ -35,6 +38,7 @@ TFailsToLoad* FailsToLoad = nullptr;
 
 TEST(ApplicationCreateForm, GlobalHoldsTheFormBeforeItsConstructorRuns) {
   TApplication application;
+  application.SetBackend(std::make_unique<testsupport::THeadlessBackend>());
   application.CreateForm(SeesItsGlobal);
   EXPECT_TRUE(GlobalWasSetBeforeConstruction);
   application.Terminate();
@@ -42,8 +46,16 @@ TEST(ApplicationCreateForm, GlobalHoldsTheFormBeforeItsConstructorRuns) {
 
 TEST(ApplicationCreateForm, AFormThatFailsToLoadLeavesNoGlobalBehind) {
   TApplication application;
+  application.SetBackend(std::make_unique<testsupport::THeadlessBackend>());
   EXPECT_THROW(application.CreateForm(FailsToLoad), std::logic_error);
   EXPECT_EQ(FailsToLoad, nullptr);
+  EXPECT_EQ(application.Run(), 0) << "no form was adopted";
+}
+
+// The program says how its forms are shown; there is no silent default.
+TEST(ApplicationCreateForm, WithoutABackendIsAFaultAndLeavesNoForm) {
+  TApplication application;
+  EXPECT_THROW(application.CreateForm(SeesItsGlobal), std::logic_error);
   EXPECT_EQ(application.Run(), 0) << "no form was adopted";
 }
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "tests/platform/canvas_test_support.h"
+#include "tests/support/canvas_pictures.h"
 
 namespace platform {
 namespace {
@@ -80,9 +80,9 @@ TEST(CanvasProperty, RedrawingInWhiteErasesEveryMark) {
     for (TMark& mark : marks)
       if (mark.Kind == TMarkKind::Chain) mark.Kind = TMarkKind::Line;
     for (const TMark& mark : marks) Draw(canvas, mark);
-    const int drawn = testing::CountNot(canvas, clWhite);
+    const int drawn = testsupport::CountNot(canvas, clWhite);
     for (const TMark& mark : marks) Draw(canvas, mark, 0, true);
-    ASSERT_EQ(testing::CountNot(canvas, clWhite), 0) << "round " << round << ", drawn " << drawn;
+    ASSERT_EQ(testsupport::CountNot(canvas, clWhite), 0) << "round " << round << ", drawn " << drawn;
   }
 }
 
@@ -124,8 +124,8 @@ TEST(CanvasProperty, ExcludedRectsAreNeverWrittenAndChangeNothingElse) {
     for (int round = 0; round < 60; ++round) {
       TCanvas plain(40, 30);
       TCanvas clipped(40, 30);
-      testing::Fill(plain, clGreen);
-      testing::Fill(clipped, clGreen);
+      testsupport::Fill(plain, clGreen);
+      testsupport::Fill(clipped, clGreen);
       clipped.SetExcludedRects(rects);
       // In-image marks of all kinds, then some reaching outside.
       std::vector<TMark> marks = RandomMarks(random, 40, 0, 30, true);
@@ -158,7 +158,7 @@ TEST(CanvasProperty, FarOffCoordinatesClipExactly) {
     for (int x = 0; x < 40; ++x)
       EXPECT_EQ(canvas.Pixel(x, y), y == 6 || x == y ? clBlack : clWhite) << x << "," << y;
 
-  testing::Fill(canvas, clBlack);
+  testsupport::Fill(canvas, clBlack);
   canvas.Pen.Color = clRed;
   canvas.Ellipse(-2'000'000'000, 10, 2'000'000'000, 20);  // flat: outline rows 10 and 19
   for (int y = 0; y < 30; ++y)
@@ -167,7 +167,7 @@ TEST(CanvasProperty, FarOffCoordinatesClipExactly) {
                                                       : clBlack)
         << y;
   canvas.Ellipse(Min, Min, Max, Max);  // the image lies deep inside
-  EXPECT_EQ(testing::CountNot(canvas, clWhite), 0);
+  EXPECT_EQ(testsupport::CountNot(canvas, clWhite), 0);
 }
 
 // Every pen on lines, ellipses and rectangles between extreme coordinates;
@@ -196,7 +196,7 @@ TEST(CanvasProperty, ExtremeCoordinatesFinishQuickly) {
   EXPECT_LT(elapsed, std::chrono::seconds(5));
   for (int y = 10; y < 20; ++y)
     for (int x = 10; x < 20; ++x) ASSERT_EQ(canvas.Pixel(x, y), clWhite);
-  EXPECT_GT(testing::CountNot(canvas, clWhite), 0);
+  EXPECT_GT(testsupport::CountNot(canvas, clWhite), 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <random>
 #include <vector>
 
-#include "canvas_test_support.h"
+#include "tests/support/canvas_pictures.h"
 #include "platform/canvas.h"
 
 namespace platform {
@@ -31,7 +31,7 @@ TEST(CanvasPolyline, DrawsWhatItsSingleLinesDraw) {
     }
     if (points.size() == 1) single.MoveTo(points[0].X, points[0].Y);
     batch.Polyline(points);
-    ASSERT_EQ(testing::Picture(batch), testing::Picture(single)) << "round " << round;
+    ASSERT_EQ(testsupport::Picture(batch), testsupport::Picture(single)) << "round " << round;
     ASSERT_EQ(batch.PenPos(), single.PenPos()) << "round " << round;
     const TRect a = single.TakeDirtyRect(), b = batch.TakeDirtyRect();
     ASSERT_TRUE(a.IsEmpty() || (b.Left <= a.Left && b.Top <= a.Top && b.Right >= a.Right &&

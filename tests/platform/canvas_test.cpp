@@ -11,13 +11,13 @@
 #include <utility>
 #include <vector>
 
-#include "tests/platform/canvas_test_support.h"
+#include "tests/support/canvas_pictures.h"
 
 namespace platform {
 namespace {
 
-using testing::Fill;
-using testing::Picture;
+using testsupport::Fill;
+using testsupport::Picture;
 using Points = std::set<std::pair<int, int>>;
 
 Points NonWhite(const TCanvas& canvas, TColor expected) {
@@ -74,7 +74,7 @@ TEST(CanvasLine, MoveToAndZeroLengthLinesDrawNothing) {
     canvas.Pen.Width = width;
     canvas.MoveTo(4, 4);
     canvas.LineTo(4, 4);
-    EXPECT_EQ(testing::CountNot(canvas, clWhite), 0);
+    EXPECT_EQ(testsupport::CountNot(canvas, clWhite), 0);
     EXPECT_TRUE(canvas.TakeDirtyRect().IsEmpty());
   }
 }

@@ -10,9 +10,9 @@
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
 #include "platform/application.h"
-#include "platform/headless.h"
+#include "tests/support/headless_backend.h"
 #include "quarnet/frm_quarnet.h"
-#include "support/coloured_pixels.h"
+#include "tests/support/coloured_pixels.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ class Session {
     const std::int32_t x = Pick(-30, window_.ClientWidth() + 30);
     const std::int32_t y = Pick(-30, window_.ClientHeight() + 30);
     if (kind < 35) {
-      const bool dragging = window_.Scene.MouseMode == core::ModeDragging;
+      const bool dragging = window_.Scene.MouseMode == core::TMouseMode::Dragging;
       window_.MouseMove(0, x, y);
       return dragging;
     }
@@ -65,7 +65,7 @@ class Session {
 
   void Check(bool erased, long event) {
     for (const core::TZeiger& slot : window_.Scene.ZeigerTable) {
-      ASSERT_LE(slot.Kind, core::KindFree) << event;
+      ASSERT_LE(slot.Kind, core::TZeigerKind::Free) << event;
     }
     if (erased) {
       ASSERT_FALSE(
@@ -110,7 +110,7 @@ class Session {
 
 template <typename TWindow>
 void RunSession() {
-  auto& backend = dynamic_cast<platform::THeadlessBackend&>(platform::Application.Backend());
+  auto& backend = testsupport::UseHeadlessBackend();
   Session<TWindow> session(20261215);
   for (long event = 0, events = EventCount(); event < events; ++event) {
     const bool erased = session.Step();

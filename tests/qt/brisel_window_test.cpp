@@ -147,10 +147,10 @@ TEST_F(BriselWindow, EleventhTargetOpensBoxWhileTicksGoOn) {
   EXPECT_EQ(box.buttons, QMessageBox::Ok);
   EXPECT_TRUE(box.modal);
   EXPECT_GE(box.phaseClose - box.phaseOpen, 3) << "ticks stopped while the box was open";
-  EXPECT_EQ(scene->ZeigerTable[0].Kind, core::KindFree);
+  EXPECT_EQ(scene->ZeigerTable[0].Kind, core::TZeigerKind::Free);
   for (int i = 1; i < core::SlotCount; ++i)
     EXPECT_EQ(scene->ZeigerTable[i].Position, table[i].Position);
-  EXPECT_EQ(scene->MouseMode, core::ModeAddTarget);
+  EXPECT_EQ(scene->MouseMode, core::TMouseMode::AddTarget);
   EXPECT_EQ(scene->SelectedIndex, -1);
   const std::int32_t phase = scene->PhaseCount;
   EXPECT_GE(phase, box.phaseClose);  // no reset when the box closed

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
+#include <vector>
 
 #include "brisel/form_brisel.h"
 #include "quarnet/frm_quarnet.h"
@@ -84,47 +84,48 @@ TEST(WindowLayout, BriselDropDownHoldsAufhoeren) {
   EXPECT_TRUE(form.UMenEnde->OnClick);
 }
 
-// A layout that names something the form does not have is a fault that
-// shows when the window is created, not a silent missing binding.
-struct TTinyForm : platform::TForm {
+// The loader binds member pointers of the form class, handlers of a base
+// class among them, on the menu bar and in drop-downs; a null one binds
+// nothing. A handler the form lacks does not compile.
+struct TTinyBase : platform::TForm {
+  int baseClicks = 0;
+  void BaseClick(platform::TObject*) { ++baseClicks; }
+};
+struct TTinyForm : TTinyBase {
   platform::TMainMenu* MainMenu = nullptr;
-  platform::TMenuItem* Item = nullptr;
-  int clicks = 0;
-  void ItemClick(platform::TObject*) { ++clicks; }
+  platform::TMenuItem* Bar = nullptr;
+  platform::TMenuItem* Sub = nullptr;
+  int subClicks = 0;
+  platform::TObject* lastSender = nullptr;
+  void SubClick(platform::TObject* Sender) { ++subClicks, lastSender = Sender; }
 };
 
-using TinyLayout = platform::TFormLayout<TTinyForm>;
-
-TinyLayout Tiny(std::string_view onClick, std::string_view parent, std::string_view onMouseDown) {
-  return {.Name = "Tiny",
-          .Menu = &TTinyForm::MainMenu,
-          .MenuItems = {{.Field = &TTinyForm::Item,
-                         .Name = "Item",
-                         .Caption = "x",
-                         .OnClick = onClick,
-                         .Parent = parent}},
-          .OnMouseDown = onMouseDown};
-}
-
-TEST(WindowLayout, LoaderBindsByNameAndRejectsWhatTheFormLacks) {
-  const std::array<platform::THandlerEntry<TTinyForm>, 1> handlers{
-      {{"ItemClick", &TTinyForm::ItemClick}}};
+TEST(WindowLayout, LoaderBindsMemberHandlersOnBarAndDropDown) {
+  const platform::TFormLayout<TTinyForm> layout{
+      .Name = "Tiny",
+      .Menu = &TTinyForm::MainMenu,
+      .MenuItems = {{.Field = &TTinyForm::Bar,
+                     .Name = "Bar",
+                     .Caption = "Leiste",
+                     .OnClick = &TTinyBase::BaseClick,
+                     .Items = {{.Field = &TTinyForm::Sub,
+                                .Name = "Sub",
+                                .Caption = "Eintrag",
+                                .OnClick = &TTinyForm::SubClick}}}},
+      .OnActivate = &TTinyBase::BaseClick};
   TTinyForm form;
-  platform::LoadLayout<TTinyForm>(form, Tiny("ItemClick", "", ""), handlers);
-  form.Item->Click();
-  EXPECT_EQ(form.clicks, 1);
-
-  struct Fault {
-    const char* what;
-    TinyLayout layout;
-  };
-  for (const Fault& fault : {Fault{"unknown handler", Tiny("Missing", "", "")},
-                             Fault{"handler of another kind", Tiny("", "", "ItemClick")},
-                             Fault{"unknown drop-down", Tiny("", "Nowhere", "")}}) {
-    TTinyForm other;
-    EXPECT_THROW(platform::LoadLayout<TTinyForm>(other, fault.layout, handlers), std::logic_error)
-        << fault.what;
-  }
+  platform::LoadLayout(form, layout);
+  ASSERT_EQ(form.MainMenu->Items, std::vector<platform::TMenuItem*>{form.Bar});
+  ASSERT_EQ(form.Bar->Items.size(), 1u);
+  EXPECT_EQ(form.Bar->Items[0].get(), form.Sub);
+  EXPECT_EQ(form.Sub->Caption, "Eintrag");
+  form.Bar->Click();
+  form.Sub->Click();
+  form.OnActivate(&form);
+  EXPECT_EQ(form.baseClicks, 2);
+  EXPECT_EQ(form.subClicks, 1);
+  EXPECT_EQ(form.lastSender, form.Sub);
+  EXPECT_FALSE(form.OnMouseDown) << "no handler in the layout: nothing bound";
 }
 
 }  // namespace

@@ -101,7 +101,7 @@ bool WindowDriver::WaitForPhase(std::int32_t phase, int timeoutMs) const {
 std::int32_t WindowDriver::TargetCount() const {
   std::int32_t count = 0;
   for (std::int32_t i = 1; i < core::SlotCount; ++i)
-    if (scene->ZeigerTable[i].Kind == core::KindTarget) ++count;
+    if (scene->ZeigerTable[i].Kind == core::TZeigerKind::Target) ++count;
   return count;
 }
 

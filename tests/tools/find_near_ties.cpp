@@ -5,13 +5,10 @@
 // two subtler slips from the exact rounding chain: a Real6 sum rounded
 // ties-to-even, and the product taken as (s * InverseWavelength) * 360 (no
 // path found so far where that order changes the phase).
-// The paths pinned in tests/core/phasor_test.cpp come from this scan. Not
-// part of the test run; build by hand from the repository root:
+// The paths pinned in tests/core/phasor_test.cpp come from this scan. Built
+// with the tests (target find_near_ties), not part of the test run:
 //
-//   g++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -I. -Itests/core
-//       tests/tools/find_near_ties.cpp core/phasor.cpp core/real6.cpp
-//       core/extended.cpp -o /tmp/find_near_ties
-//   /tmp/find_near_ties brisel|quarnet [sources [clientWidth clientHeight]]
+//   build/default/tests/find_near_ties brisel|quarnet [sources [clientWidth clientHeight]]
 //
 // The grating is placed as a scene reset places it for that client size;
 // targets run over every pixel of the client area, sources are (100, 100)
@@ -29,7 +26,7 @@
 #include <vector>
 
 #include "core/phasor.h"
-#include "exact_phase.h"
+#include "tests/support/exact_phase.h"
 
 namespace {
 

@@ -5,7 +5,17 @@
 
 #include "platform/canvas.h"
 
-namespace platform::testing {
+namespace testsupport {
+
+using platform::clBlack;
+using platform::clGreen;
+using platform::clRed;
+using platform::clWhite;
+using platform::TCanvas;
+using platform::TColor;
+using platform::TPen;
+using platform::psSolid;
+using platform::psDashDot;
 
 // One character per pixel: '.' white, '#' black, 'R' red, 'G' green, '?' any
 // other colour; rows end with '\n'.
@@ -44,4 +54,4 @@ inline int CountNot(const TCanvas& canvas, TColor colour) {
   return count;
 }
 
-}  // namespace platform::testing
+}  // namespace testsupport

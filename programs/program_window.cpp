@@ -1,0 +1,73 @@
+#include "programs/program_window.h"
+
+#include "core/animation.h"
+#include "platform/application.h"
+
+namespace programs {
+namespace {
+
+core::TButton ButtonOf(platform::TMouseButton button) {
+  switch (button) {
+    case platform::TMouseButton::mbLeft:
+      return core::TButton::Left;
+    case platform::TMouseButton::mbRight:
+      return core::TButton::Right;
+    default:
+      return core::TButton::Other;
+  }
+}
+
+}  // namespace
+
+TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {}
+
+void TProgramWindow::FormActivate(platform::TObject*) {
+  core::ResetScene(Scene, ClientWidth(), ClientHeight());
+  TimerPhase->Enabled = true;
+  ClearDrawingArea();
+}
+
+void TProgramWindow::MenNeuClick(platform::TObject* Sender) { FormActivate(Sender); }
+
+void TProgramWindow::MenInfoClick(platform::TObject*) { UMenInfoMemo->Visible = true; }
+
+void TProgramWindow::UMenInfoMemoClick(platform::TObject*) {
+  UMenInfoMemo->Visible = false;
+  ClearDrawingArea();
+}
+
+void TProgramWindow::TimerPhaseTimer(platform::TObject*) { core::Tick(Scene, Canvas); }
+
+void TProgramWindow::FormMouseDown(platform::TObject*, platform::TMouseButton Button,
+                                   platform::TShiftState, std::int32_t X, std::int32_t Y) {
+  const core::TPressResult result = core::MouseDown(Scene, Canvas, Hover(), ButtonOf(Button), X, Y);
+  if (result == core::TPressResult::ReportTableFull) platform::ShowMessage(core::TableFullMessage());
+}
+
+void TProgramWindow::FormMouseMove(platform::TObject*, platform::TShiftState, std::int32_t X,
+                                   std::int32_t Y) {
+  core::THover hover = Hover();
+  core::MouseMove(Scene, Canvas, hover, X, Y);
+  SetHover(hover);
+}
+
+void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton,
+                                 platform::TShiftState, std::int32_t X, std::int32_t Y) {
+  core::MouseUp(Scene, Canvas, X, Y);
+}
+
+void TProgramWindow::ClearDrawingArea() { Canvas.Rectangle(0, 0, Width, Height); }
+
+core::THover TProgramWindow::Hover() const {
+  const bool cross = Cursor.Get() == platform::crCross;
+  return {Tag, cross ? core::TCursorShape::Cross : core::TCursorShape::Arrow};
+}
+
+void TProgramWindow::SetHover(const core::THover& hover) {
+  Tag = hover.Tag;
+  const platform::TCursor cursor =
+      hover.Cursor == core::TCursorShape::Cross ? platform::crCross : platform::crArrow;
+  if (Cursor.Get() != cursor) Cursor = cursor;
+}
+
+}  // namespace programs

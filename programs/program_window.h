@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/mouse.h"
+#include "core/program.h"
+#include "core/scene.h"
+#include "platform/forms.h"
+
+namespace programs {
+
+// The main window that both programs share: the scene, the animation timer,
+// the information panel and the handlers that are the same in both. Each
+// program's window class derives from it, adds its own menu items and loads
+// its layout.
+class TProgramWindow : public platform::TForm {
+ public:
+  // Components, created from the layout; the form owns them.
+  platform::TMainMenu* MainMenu = nullptr;
+  platform::TMenuItem* MenNeu = nullptr;
+  platform::TMenuItem* MenInfo = nullptr;
+  platform::TMemo* UMenInfoMemo = nullptr;
+  platform::TTimer* TimerPhase = nullptr;
+  platform::TStaticText* TextLambda = nullptr;
+
+  core::TScene Scene;
+
+  // The scene reset from the client size, the timer on, the clearing rectangle.
+  void FormActivate(platform::TObject* Sender);
+  void MenNeuClick(platform::TObject* Sender);
+  void MenInfoClick(platform::TObject* Sender);
+  void UMenInfoMemoClick(platform::TObject* Sender);
+  void TimerPhaseTimer(platform::TObject* Sender);
+  void FormMouseDown(platform::TObject* Sender, platform::TMouseButton Button,
+                     platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
+  void FormMouseMove(platform::TObject* Sender, platform::TShiftState Shift, std::int32_t X,
+                     std::int32_t Y);
+  void FormMouseUp(platform::TObject* Sender, platform::TMouseButton Button,
+                   platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
+
+ protected:
+  explicit TProgramWindow(const core::TProgramDescription& program);
+
+  // Rectangle(0, 0, Width, Height) with the window's outer size and the pen as
+  // the last drawing left it: wipes the whole drawing area white.
+  void ClearDrawingArea();
+
+ private:
+  // The hover record of the mouse editing, kept in the window's Tag and Cursor.
+  core::THover Hover() const;
+  void SetHover(const core::THover& hover);
+};
+
+}  // namespace programs
