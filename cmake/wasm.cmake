@@ -3,4 +3,4 @@
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 set(CMAKE_CROSSCOMPILING_EMULATOR node)
 set(BQ_WASM_LINK_OPTIONS -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1
-    -sSTACK_SIZE=1048576)
+    -sTOTAL_STACK=1048576)
