@@ -106,8 +106,8 @@ long long ExtendedWithoutReal6(TPoint s, TPoint e, TPoint t, const Program& prog
     const long double dx = b.X - a.X, dy = b.Y - a.Y;
     return std::sqrt(dx * dx + dy * dy);
   };
-  const long double inverse =
-      program.quarnet ? core::QuarnetInverseWavelength : core::BriselInverseWavelength;
+  // x87's 1/3 is the nearest extended value, as core's constant is.
+  const long double inverse = program.quarnet ? 1.0L / 3 : 0.5L;
   return std::llrint((length(s, e) + length(e, t)) * 360 * inverse);
 }
 
@@ -131,9 +131,8 @@ Hit Examine(const Program& program, TPoint s, TPoint e, TPoint t) {
   hit.noReal6 = ExtendedWithoutReal6(s, e, t, program);
   hit.sumToEven = Variant(s, e, t, program, true, false);
   hit.inverseFirst = Variant(s, e, t, program, false, true);
-  const long double inverse =
-      program.quarnet ? core::QuarnetInverseWavelength : core::BriselInverseWavelength;
-  hit.core = core::PathPhase(s, e, t, inverse);
+  hit.core = core::PathPhase(
+      s, e, t, program.quarnet ? core::QuarnetInverseWavelength : core::BriselInverseWavelength);
   return hit;
 }
 
