@@ -7,6 +7,7 @@
 // differ between standard libraries) makes the script the same everywhere.
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/animation.h"
 #include "core/mouse.h"
@@ -102,7 +103,11 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
     } else if (script.Pick(0, 1) == 0) {
       Restart(scene, area);
     } else {
-      area.Resize(script.Pick(200, 900), script.Pick(150, 640));
+      // Two statements: the order in which function arguments are evaluated
+      // differs between compilers and targets.
+      const std::int32_t width = script.Pick(200, 900);
+      const std::int32_t height = script.Pick(150, 640);
+      area.Resize(width, height);
     }
     if (event % every == 0)
       std::printf("%.*s %6d %016llx\n", static_cast<int>(program.Name.size()), program.Name.data(),
@@ -113,8 +118,10 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
 
 }  // namespace
 
-int main() {
-  Run(core::BriselProgram, 4000, 250);
-  Run(core::QuarnetProgram, 4000, 250);
+// canvas_session [every]: a checkpoint every 250 events, or every `every`.
+int main(int argc, char** argv) {
+  const std::int32_t every = argc > 1 ? static_cast<std::int32_t>(std::atoi(argv[1])) : 250;
+  Run(core::BriselProgram, 4000, every > 0 ? every : 250);
+  Run(core::QuarnetProgram, 4000, every > 0 ? every : 250);
   return 0;
 }
