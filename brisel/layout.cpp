@@ -1,7 +1,5 @@
 #include "brisel/layout.h"
 
-#include "brisel/brisel.xpm"
-
 namespace brisel {
 
 using Form = TFormBrisel;
@@ -15,7 +13,7 @@ const platform::TFormLayout<Form>& FormBriselLayout() {
       .ClientHeight = 541,
       .Color = platform::clWhite,
       .Font = {.Name = "MS Sans Serif", .Height = -14, .AnsiCharset = false},
-      .Icon = brisel_xpm,
+      .Icon = "org.briselquarnet.brisel",
       .Menu = &Form::MainMenu,
       .MenuItems =
           {

@@ -1,7 +1,5 @@
 #include "quarnet/layout.h"
 
-#include "quarnet/quarnet.xpm"
-
 namespace quarnet {
 
 using Form = TFrmQuarnet;
@@ -15,7 +13,7 @@ const platform::TFormLayout<Form>& FrmQuarnetLayout() {
       .ClientHeight = 541,
       .Color = platform::clWhite,
       .Font = {.Name = "MS Sans Serif", .Height = -14, .AnsiCharset = false},
-      .Icon = quarnet_xpm,
+      .Icon = "org.briselquarnet.quarnet",
       .Menu = &Form::MainMenu,
       .MenuItems =
           {
