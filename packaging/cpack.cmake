@@ -18,11 +18,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://briselquarnet.org/)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
-# CPack takes the first line as the synopsis and indents the rest as the
-# extended description.
+# The synopsis comes from the summary above; CPack indents these lines as
+# the extended description.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-Two small interactive programs for wave optics lessons. A point source
+    "Two small interactive programs for wave optics lessons. A point source
 sends waves to a grating; for every target point the user sets, the window
 draws the pointer (phasor) model: a chain of short pointers, one for each
 path from the source over one grating element to the target, each turned
