@@ -47,14 +47,12 @@ TEST_P(PackagedProgram, ShowsItsWindowGratingAndIcon) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Both, PackagedProgram,
-                         testing::Values(TPackagedProgram{"brisel", "Brisel",
-                                                          {224, 196, OuterWidth, OuterHeight},
-                                                          4, 3},
-                                         TPackagedProgram{"quarnet", "Quarnet",
-                                                          {269, 205, OuterWidth, OuterHeight},
-                                                          2, 2}),
-                         [](const auto& info) { return std::string(info.param.Title); });
+INSTANTIATE_TEST_SUITE_P(
+    Both, PackagedProgram,
+    testing::Values(TPackagedProgram{"brisel", "Brisel", {224, 196, OuterWidth, OuterHeight}, 4, 3},
+                    TPackagedProgram{
+                        "quarnet", "Quarnet", {269, 205, OuterWidth, OuterHeight}, 2, 2}),
+    [](const auto& info) { return std::string(info.param.Title); });
 
 }  // namespace
 }  // namespace e2e
