@@ -1,6 +1,5 @@
 #include "brisel/layout.h"
 
-#include "brisel/brisel.xpm"
 #include "programs/window_layout.h"
 
 namespace brisel {
@@ -30,7 +29,7 @@ const platform::TFormLayout<Form>& FormBriselLayout() {
       .Caption = "Brisel",
       .Left = 224,
       .Top = 196,
-      .Icon = brisel_xpm,
+      .Icon = "org.briselquarnet.brisel",
       .OwnMenuItems = {MenHaltLayout(),
                        {.Field = &Form::MenWeiter,
                         .Name = "MenWeiter",

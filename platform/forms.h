@@ -130,7 +130,9 @@ class TForm : public TComponent {
   std::int32_t Tag = 0;
   TProperty<TCursor> Cursor{crDefault};
   TMainMenu* Menu = nullptr;
-  const char* const* Icon = nullptr;  // XPM image data, 32 x 32
+  // The program's icon by its name in the desktop's icon theme; the host
+  // finds the pictures under that name.
+  std::string Icon;
 
   TNotifyEvent OnActivate;
   TMouseEvent OnMouseDown;

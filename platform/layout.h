@@ -89,7 +89,7 @@ struct TFormLayout {
   std::int32_t ClientWidth = 0, ClientHeight = 0;
   TColor Color = clWhite;
   TFont Font{};
-  const char* const* Icon = nullptr;
+  std::string_view Icon{};
   TMainMenu* F::*Menu = nullptr;
   std::vector<TMenuItemLayout<F>> MenuItems{};  // menu bar order
   std::vector<TMemoLayout<F>> Memos{};

@@ -17,7 +17,7 @@ struct TProgramDesign {
   std::string_view Name{};
   std::string_view Caption{};
   std::int32_t Left = 0, Top = 0;
-  const char* const* Icon = nullptr;
+  std::string_view Icon{};  // the icon's name in the desktop's icon theme
   // Menu bar items between "Neu starten" and "Info".
   std::vector<platform::TMenuItemLayout<F>> OwnMenuItems{};
   // The information text: what the program lets the user do, then the date

@@ -1,7 +1,6 @@
 #include "quarnet/layout.h"
 
 #include "programs/window_layout.h"
-#include "quarnet/quarnet.xpm"
 
 namespace quarnet {
 
@@ -12,7 +11,7 @@ const platform::TFormLayout<TFrmQuarnet>& FrmQuarnetLayout() {
           .Caption = "Quarnet",
           .Left = 269,
           .Top = 205,
-          .Icon = quarnet_xpm,
+          .Icon = "org.briselquarnet.quarnet",
           .Description = {"Wenn man mit der linken Maustaste eine Quelle setzt,",
                           "wird automatisch ein Zielpunkt gesetzt.",
                           "Mit der rechten Maustaste können weitere Zielpunkte", "gesetzt werden",

@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QTimer>
 #include <cstdlib>
 
 #include "platform/qt/memo_view.h"
 #include "platform/qt/pixel_density.h"
+#include "platform/qt/program_icon.h"
 
 namespace platform::qt {
 
@@ -18,7 +18,7 @@ TFormWindow::TFormWindow(TForm& form)
       drawingArea_(new TDrawingArea(form, this)),
       designOuterSize_(form.Width, form.Height) {
   setWindowTitle(QString::fromStdString(form.Caption));
-  if (form.Icon) setWindowIcon(QPixmap(form.Icon));
+  ApplyProgramIdentity(*this, QString::fromStdString(form.Icon));
   setCentralWidget(drawingArea_);
   BuildMenuBar();
   CreateControls(logicalDpiY());

@@ -195,4 +195,29 @@ std::optional<TWindowId> TXServer::FocusedWindow() const {
   return focus;
 }
 
+std::vector<std::pair<int, int>> TXServer::IconSizes(TWindowId window) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  // Up to 16 Mi values: room for every size up to 256 x 256 many times over.
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, "_NET_WM_ICON", False), 0,
+                         1L << 24, False, XA_CARDINAL, &type, &format, &count, &after,
+                         &data) != Success ||
+      !data)
+    return {};
+  // Xlib hands 32-bit items as longs: width, height, then width x height
+  // ARGB pixels, picture after picture.
+  const auto* values = reinterpret_cast<const unsigned long*>(data);
+  std::vector<std::pair<int, int>> sizes;
+  for (unsigned long at = 0; format == 32 && at + 2 <= count;) {
+    const unsigned long width = values[at], height = values[at + 1];
+    if (width == 0 || height == 0 || width * height > count - at - 2) break;
+    sizes.emplace_back(static_cast<int>(width), static_cast<int>(height));
+    at += 2 + width * height;
+  }
+  XFree(data);
+  return sizes;
+}
+
 }  // namespace e2e

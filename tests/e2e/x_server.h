@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/e2e/process.h"
@@ -45,6 +46,9 @@ class TXServer {
   std::optional<TBox> Geometry(TWindowId window) const;
   // The window that has the keyboard focus.
   std::optional<TWindowId> FocusedWindow() const;
+  // The sizes (width, height) of the icon pictures that the window hands the
+  // window manager in _NET_WM_ICON.
+  std::vector<std::pair<int, int>> IconSizes(TWindowId window) const;
 
  private:
   std::unique_ptr<TChildProcess> xvfb_;

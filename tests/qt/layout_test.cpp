@@ -42,7 +42,7 @@ TYPED_TEST(WindowLayout, CreatesComponentsAndBindsEveryEvent) {
   EXPECT_EQ((TRect{form.Left, form.Top, form.Width, form.Height}),
             (TRect{TypeParam::Left, TypeParam::Top, 827, 595}));
   EXPECT_EQ(form.Color, platform::clWhite);
-  EXPECT_NE(form.Icon, nullptr);
+  EXPECT_FALSE(form.Icon.empty());
   EXPECT_GT(form.ClientWidth(), 0);
   EXPECT_TRUE(form.OnActivate && form.OnMouseDown && form.OnMouseMove && form.OnMouseUp);
 

@@ -28,7 +28,10 @@ TYPED_TEST(BothWindows, OpensAsDesignedAndResetsBeforeTheFirstTick) {
   EXPECT_EQ(this->window->frameGeometry(), QRect(TypeParam::Place, QSize(827, 595)));
   EXPECT_EQ(this->form->Width, 827);
   EXPECT_EQ(this->form->Height, 595);
-  EXPECT_FALSE(this->window->windowIcon().isNull());
+  // The window icon comes compiled in at every size from 16 to 256 pixels.
+  const QList<QSize> iconSizes = this->window->windowIcon().availableSizes();
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256})
+    EXPECT_TRUE(iconSizes.contains(QSize(side, side))) << side << " of " << iconSizes.size();
 
   QStringList captions;
   for (QAction* action : this->window->menuBar()->actions()) {
