@@ -1,0 +1,54 @@
+#include "platform/qt/menu_keys.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace platform::qt {
+
+namespace {
+
+// Alt alone: pressed and released with no other key in between.
+class TAltAlone : public QObject {
+ public:
+  explicit TAltAlone(QMainWindow& window) : QObject(&window), window_(window) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+    } else if (event->type() == QEvent::KeyRelease) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (armed_ && key->key() == Qt::Key_Alt && window_.isActiveWindow()) OpenMenuBar(window_);
+      armed_ = false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+      armed_ = false;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMainWindow& window_;
+  bool armed_ = false;
+};
+
+}  // namespace
+
+void OpenMenuBar(QMainWindow& window) {
+  QMenuBar* bar = window.menuBar();
+  if (!bar || bar->actions().isEmpty()) return;
+  bar->setFocus(Qt::MenuBarFocusReason);
+  bar->setActiveAction(bar->actions().front());
+}
+
+void InstallMenuKeys(QMainWindow& window) {
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+  QObject::connect(f10, &QShortcut::activated, &window, [&window] { OpenMenuBar(window); });
+  // Key events go to whichever widget has the focus: watch them all.
+  QCoreApplication::instance()->installEventFilter(new TAltAlone(window));
+}
+
+}  // namespace platform::qt
