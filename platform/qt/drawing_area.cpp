@@ -65,7 +65,8 @@ TDrawingArea::~TDrawingArea() {
 void TDrawingArea::SetZoom(int quarters, bool fixedCanvas) {
   quarters_ = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
   fixedCanvas_ = fixedCanvas;
-  FitCanvas();
+  // The canvas keeps its size: the window is resized around the new picture
+  // and the canvas fits to it again when that resize arrives.
   update();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/qt/menu_keys.h"
 #include "platform/qt/pixel_density.h"
 #include "platform/qt/zoom_controller.h"
+#include "platform/zoom.h"
 
 namespace platform::qt {
 
@@ -37,6 +38,7 @@ TFormWindow::TFormWindow(TForm& form)
   // manager's frame is known (FitOuterSize).
   move(form.Left, form.Top);
   resize(designOuterSize_);
+  if (zoom_->StartQuarters() != MinZoomQuarters) zoom_->KeepInsideScreen();
 }
 
 QWidget* TFormWindow::ControlWidget(const TControl& control) const {

@@ -4,13 +4,14 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace platform::qt {
 
 namespace {
 
-// Alt alone: pressed and released with no other key in between.
+// F10, or Alt alone: pressed and released with no other key in between.
+// Watched as plain key events: a function key without modifiers does not
+// reliably reach Qt's shortcut map.
 class TAltAlone : public QObject {
  public:
   explicit TAltAlone(QMainWindow& window) : QObject(&window), window_(window) {}
@@ -20,9 +21,13 @@ class TAltAlone : public QObject {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
+      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && Mine(watched)) {
+        OpenMenuBar(window_);
+        return true;
+      }
     } else if (event->type() == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);
-      if (armed_ && key->key() == Qt::Key_Alt && window_.isActiveWindow()) OpenMenuBar(window_);
+      if (armed_ && key->key() == Qt::Key_Alt && Mine(watched)) OpenMenuBar(window_);
       armed_ = false;
     } else if (event->type() == QEvent::MouseButtonPress) {
       armed_ = false;
@@ -31,6 +36,10 @@ class TAltAlone : public QObject {
   }
 
  private:
+  bool Mine(QObject* watched) const {
+    return watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_;
+  }
+
   QMainWindow& window_;
   bool armed_ = false;
 };
@@ -45,8 +54,6 @@ void OpenMenuBar(QMainWindow& window) {
 }
 
 void InstallMenuKeys(QMainWindow& window) {
-  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
-  QObject::connect(f10, &QShortcut::activated, &window, [&window] { OpenMenuBar(window); });
   // Key events go to whichever widget has the focus: watch them all.
   QCoreApplication::instance()->installEventFilter(new TAltAlone(window));
 }

@@ -1,6 +1,7 @@
 #include "platform/qt/zoom_controller.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -67,11 +68,37 @@ void TZoomController::InstallShortcuts() {
   bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TZoomController::ZoomIn);  // + unshifted
   bind(QKeySequence::ZoomOut, &TZoomController::ZoomOut);
   bind(QKeySequence(Qt::CTRL | Qt::Key_0), &TZoomController::ResetZoom);
-  bind(QKeySequence(Qt::Key_F11), &TZoomController::ToggleFullScreen);
+  // F11 without modifiers, like F10, is watched as a plain key event.
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
+bool TZoomController::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+      static_cast<QWidget*>(watched)->window() == &window_) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
+      ToggleFullScreen();
+      return true;
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+// The window at the next step: the shown canvas plus frame and menu bar,
+// which grow with the text, inside the screen's available area.
 void TZoomController::ZoomIn() {
-  if (!fullScreen_) ZoomTo(std::min(ZoomInStep(Quarters()), LargestWindowedQuarters()));
+  if (fullScreen_) return;
+  const int next = std::min(ZoomInStep(Quarters()), LargestWindowedQuarters());
+  const TDrawingArea& area = *window_.DrawingArea();
+  const double d = area.devicePixelRatioF();
+  const double grow = static_cast<double>(next) / Quarters();
+  const QSize outer = window_.frameGeometry().size();
+  const QRect avail = ScreenOf(window_).availableGeometry();
+  const double w =
+      ShownLength(area.Form().Canvas.Width(), next) / d + (outer.width() - area.width());
+  const double h =
+      ShownLength(area.Form().Canvas.Height(), next) / d + (outer.height() - area.height()) * grow;
+  if (w <= avail.width() && h <= avail.height()) ZoomTo(next);
 }
 
 void TZoomController::ZoomOut() {
@@ -98,6 +125,16 @@ void TZoomController::ZoomTo(int quarters) {
   const int h = static_cast<int>(std::ceil(ShownLength(canvas.Height(), quarters) / d));
   window_.resize(window_.width() + w - area.width(),
                  window_.height() + h - area.height() + barAfter - barBefore);
+  KeepInsideScreen();
+}
+
+void TZoomController::KeepInsideScreen() {
+  const QRect avail = ScreenOf(window_).availableGeometry();
+  const QRect frame = window_.frameGeometry();
+  const QSize outer = frame.size() + (window_.size() - window_.geometry().size());
+  const int x = std::max(avail.left(), std::min(frame.left(), avail.right() + 1 - outer.width()));
+  const int y = std::max(avail.top(), std::min(frame.top(), avail.bottom() + 1 - outer.height()));
+  if (x != frame.left() || y != frame.top()) window_.move(x, y);
 }
 
 // Full screen shows the canvas as it is, centred, at the largest zoom at

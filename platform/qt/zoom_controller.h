@@ -35,8 +35,13 @@ class TZoomController : public QObject {
   void ZoomOut();
   void ResetZoom();
   void ToggleFullScreen();
+  // A window grown past the screen's edge moves back inside it.
+  void KeepInsideScreen();
   // Fonts and places of the menus and child controls for the current zoom.
   void ScaleWidgets();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int Quarters() const;
