@@ -16,7 +16,12 @@ export async function start(program) {
 
   const stage = new Stage(form, api);
   const box = new MessageBox(document.body);
-  const timers = new FormTimers((index) => dispatch((a) => a.timerFire(index)));
+  const timers = new FormTimers((index) => {
+    const updates = dispatch((a) => a.timerFire(index));
+    // For the start-up figure: the first tick that drew (the first grating).
+    if (updates.dirty && !document.body.dataset.firstDrawing)
+      document.body.dataset.firstDrawing = performance.now().toFixed(1);
+  });
   let closed = false;
 
   function show(updates) {

@@ -50,8 +50,21 @@ export function buildMenuBar(items, click) {
       });
     }
   });
+  // A press outside an open drop-down only closes it, as on the desktop:
+  // neither it nor its release reaches the drawing below.
+  let swallowing = false;
+  const swallow = (event) => {
+    event.stopPropagation();
+    event.preventDefault();
+  };
   document.addEventListener("pointerdown", (event) => {
-    if (!bar.contains(event.target)) closeAll();
-  });
+    swallowing = !bar.contains(event.target) && dropdowns.some(({ list }) => !list.hidden);
+    if (!swallowing) return;
+    closeAll();
+    swallow(event);
+  }, true);
+  for (const type of ["pointerup", "click", "contextmenu"]) {
+    document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
+  }
   return bar;
 }
