@@ -1,7 +1,5 @@
 #include "core/real6.h"
 
-#include <cmath>
-
 namespace core {
 namespace {
 
@@ -23,22 +21,19 @@ Real6 Assemble(bool negative, int exponent, std::uint64_t fraction) {
 
 }  // namespace
 
+// |value| = (significand / 2^63) * 2^(field - 16383) and a Real6 holds
+// (kept / 2^39) * 2^(e - 129), so e = field - 16383 + 129 before any carry.
 Real6 Real6::FromExtended(Extended value) {
-  if (std::isnan(value) || value == 0) return Real6{};
-  const bool negative = std::signbit(value);
-  if (std::isinf(value)) return Assemble(negative, MaxExponent, FractionMask);
-
-  int binaryExponent = 0;  // |value| = m * 2^binaryExponent, m in [0.5, 1)
-  const Extended m = std::frexp(std::fabs(value), &binaryExponent);
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(m, 64));  // exact, top bit set
-  std::uint64_t kept = significand >> 24;                                 // 40 bits
+  if (value.IsZero()) return Real6{};
+  const bool negative = value.IsNegative();
+  const std::uint64_t significand = value.Significand();  // top bit set
+  std::uint64_t kept = significand >> 24;                 // 40 bits
+  int exponent = value.ExponentField() - 16383 + ExponentBias;
   if ((significand >> 23) & 1) ++kept;  // half away from zero on the magnitude
   if (kept == (HiddenBit << 1)) {       // carry out of the top bit
     kept >>= 1;
-    ++binaryExponent;
+    ++exponent;
   }
-  // |value| = (kept / 2^39) * 2^(binaryExponent - 1)
-  const int exponent = binaryExponent - 1 + ExponentBias;
   if (exponent < 1) return Real6{};
   if (exponent > MaxExponent) return Assemble(negative, MaxExponent, FractionMask);
   return Assemble(negative, exponent, kept & FractionMask);
@@ -46,12 +41,11 @@ Real6 Real6::FromExtended(Extended value) {
 
 Extended Real6::ToExtended() const {
   const int exponent = bytes_[0];
-  if (exponent == 0) return 0;
+  if (exponent == 0) return Extended{};
   std::uint64_t fraction = bytes_[5] & 0x7F;
   for (int i = 4; i >= 1; --i) fraction = (fraction << 8) | bytes_[i];
-  const Extended magnitude =
-      std::ldexp(static_cast<Extended>(HiddenBit | fraction), exponent - ExponentBias - 39);
-  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+  return Extended::FromBits((bytes_[5] & 0x80) != 0, exponent - ExponentBias + 16383,
+                            (HiddenBit | fraction) << 24);
 }
 
 }  // namespace core

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/exact_phase.h"
+#include "core/extended_values.h"
 
 namespace {
 
@@ -27,11 +32,8 @@ exact::Binary ExactInverseWavelength(Program program) {
                                     : exact::QuarnetInverseWavelength;
 }
 
-// The value of an exact binary fraction with a 40-bit mantissa: a long
-// double holds it without rounding.
-Extended ToLongDouble(exact::Binary x) {
-  return std::ldexp(static_cast<Extended>(x.mantissa), x.exponent);
-}
+using testvalues::FromBinary;
+using testvalues::Ldexp;
 
 // What a port with hypot, a double sum and double products would compute.
 std::int64_t DoubleShortcutPhase(TPoint s, TPoint e, TPoint t, Program program) {
@@ -47,19 +49,19 @@ struct DistanceCase {
 };
 
 // sqrt(2) to 40 bits: 0xB504F333FA * 2^-39 = 1.4142135623733338...
-const Extended Sqrt2Real6 = std::ldexp(static_cast<Extended>(0xB504F333FAULL), -39);
+const Extended Sqrt2Real6 = Ldexp(0xB504F333FAULL, -39);
 
 TEST(Distance, KnownValues) {
   const DistanceCase cases[] = {
-      {{0, 0}, {3, 4}, 5.0L},         {{3, 4}, {0, 0}, 5.0L},       {{-7, -9}, {-4, -5}, 5.0L},
-      {{123, -45}, {123, -45}, 0.0L}, {{0, 0}, {1, 1}, Sqrt2Real6}, {{1, 1}, {0, 0}, Sqrt2Real6},
-      {{0, 0}, {1000, 0}, 1000.0L},   {{5, 700}, {5, 0}, 700.0L},
+      {{0, 0}, {3, 4}, 5},         {{3, 4}, {0, 0}, 5},          {{-7, -9}, {-4, -5}, 5},
+      {{123, -45}, {123, -45}, 0}, {{0, 0}, {1, 1}, Sqrt2Real6}, {{1, 1}, {0, 0}, Sqrt2Real6},
+      {{0, 0}, {1000, 0}, 1000},   {{5, 700}, {5, 0}, 700},
   };
   for (const DistanceCase& c : cases) {
     EXPECT_EQ(core::Distance(c.a, c.b), c.expected)
         << "(" << c.a.X << "," << c.a.Y << ")-(" << c.b.X << "," << c.b.Y << ")";
   }
-  EXPECT_NE(core::Distance({0, 0}, {1, 1}), static_cast<Extended>(std::sqrt(2.0)));
+  EXPECT_NE(core::Distance({0, 0}, {1, 1}), Ldexp(0x16A09E667F3BCDULL, -52));  // binary64 sqrt 2
 }
 
 // Every square sum that window coordinates produce, against the integer model
@@ -70,7 +72,7 @@ TEST(Distance, MatchesTheIntegerModelForEveryWindowOffset) {
     for (std::int32_t dy = 0; dy <= dx; ++dy) {
       const TPoint a{dy - 200, 300};
       const TPoint b{a.X + dx, a.Y - dy};
-      const Extended expected = ToLongDouble(exact::Distance(a, b));
+      const Extended expected = FromBinary(exact::Distance(a, b));
       if (core::Distance(a, b) != expected && ++mismatches <= 5)
         ADD_FAILURE() << "dx " << dx << " dy " << dy;
     }
@@ -137,7 +139,7 @@ TEST(PathPhase, NearTiesFollowTheExactRoundings) {
     const exact::Phase expected =
         exact::PathPhase(c.source, c.element, c.target, ExactInverseWavelength(c.program));
     EXPECT_EQ(exact::OffsetFromHalf(expected.unrounded),
-              std::ldexp(Extended(c.offsetUnits), c.offsetExponent));
+              std::ldexp(static_cast<long double>(c.offsetUnits), c.offsetExponent));
     EXPECT_EQ(expected.degrees, c.phase);
     EXPECT_EQ(DoubleShortcutPhase(c.source, c.element, c.target, c.program), c.shortcut);
 
@@ -170,6 +172,21 @@ TEST(PathPhase, MatchesTheIntegerModelOnRandomPaths) {
     SCOPED_TRACE(program == Program::Brisel ? "brisel" : "quarnet");
     CrossCheckRandomPaths(program, 1000, 4000, 11);
     CrossCheckRandomPaths(program, 32767, 1000, 12);
+  }
+}
+
+// Fresh paths on every run (BQ_SEED repeats a run): cases nobody tuned to.
+TEST(PathPhase, MatchesTheIntegerModelOnFreshRandomPaths) {
+  const char* fixed = std::getenv("BQ_SEED");
+  const auto seed =
+      fixed != nullptr
+          ? static_cast<unsigned>(std::strtoul(fixed, nullptr, 10))
+          : static_cast<unsigned>(std::chrono::system_clock::now().time_since_epoch().count());
+  SCOPED_TRACE("BQ_SEED=" + std::to_string(seed));
+  for (Program program : {Program::Brisel, Program::Quarnet}) {
+    SCOPED_TRACE(program == Program::Brisel ? "brisel" : "quarnet");
+    CrossCheckRandomPaths(program, 1000, 4000, seed);
+    CrossCheckRandomPaths(program, 32767, 1000, seed + 1);
   }
 }
 
@@ -240,24 +257,19 @@ TEST(PointerEnd, HugeAnglesPointLikeTheirResidue) {
 
 // Beyond the 32-bit square sums and angles no caller passes; the results
 // must still be sound and free of overflow.
-TEST(FarOffPoints, DistanceStaysFiniteAndAccurate) {
+TEST(FarOffPoints, DistanceStaysExact) {
   constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
   constexpr std::int32_t Min = std::numeric_limits<std::int32_t>::min();
-  struct Case {
-    TPoint a, b;
-    long double diagonal;  // |dx| = |dy|
+  const std::pair<TPoint, TPoint> cases[] = {
+      {{-2000000000, -2000000000}, {2000000000, 2000000000}},
+      {{Min, Min}, {Max, Max}},
+      {{Max, Min}, {Min, Max}},
+      {{Min, 0}, {Max, 5}},
   };
-  const Case cases[] = {
-      {{-2000000000, -2000000000}, {2000000000, 2000000000}, 4000000000.0L},
-      {{Min, Min}, {Max, Max}, 4294967295.0L},
-      {{Max, Min}, {Min, Max}, 4294967295.0L},
-  };
-  for (const Case& c : cases) {
-    const Extended d = core::Distance(c.a, c.b);
-    const Extended exactLength = c.diagonal * std::sqrt(2.0L);
-    ASSERT_TRUE(std::isfinite(d));
-    EXPECT_LE(std::fabs(d - exactLength), exactLength * std::ldexp(1.0L, -39));
-    EXPECT_EQ(d, core::Distance(c.b, c.a));
+  for (const auto& [a, b] : cases) {
+    // Each square is below 2^64 and the two add exactly, as in the model.
+    EXPECT_EQ(core::Distance(a, b), FromBinary(exact::Distance(a, b)));
+    EXPECT_EQ(core::Distance(a, b), core::Distance(b, a));
   }
 }
 
