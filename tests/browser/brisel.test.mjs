@@ -30,7 +30,7 @@ test("the window's texts and menus", async () => {
   assert.equal(await page.locator("[data-name=TextLambda]").textContent(), "Wellenlänge");
   assert.equal(await page.locator("[data-name=TextLambda]").isVisible(), false);
   // The grating: the column of circles on the right, drawn by the first ticks.
-  assert.ok(await eventually(async () => (await countNear(session.page, 779, 203, 40, Black)) > 100));
+  assert.ok(await eventually(async () => (await countNear(session.page, 779, 180, 40, Black)) > 100));
 });
 
 test("setting the source, adding, dragging and deleting a target", async () => {

@@ -46,11 +46,15 @@ export class Stage {
     const plan = planScale(availableWidth, availableHeight, window.devicePixelRatio,
                            this.width, this.height);
     this.cssScale = plan.cssWidth / this.width;
-    this.element.style.width = `${plan.cssWidth}px`;
-    this.element.style.height = `${plan.cssHeight}px`;
-    this.canvas.style.width = `${plan.cssWidth}px`;
-    this.canvas.style.height = `${plan.cssHeight}px`;
+    // Layout rounds sizes down to 1/64 CSS pixel; rounding up instead keeps
+    // the last device column and row covered (at ratios like 1.25 it blends
+    // with the page, as no 1/64 size gives exactly 819 k device pixels).
+    const width = `${Math.ceil(plan.cssWidth * 64 - 1e-6) / 64}px`;
+    const height = `${Math.ceil(plan.cssHeight * 64 - 1e-6) / 64}px`;
+    Object.assign(this.element.style, { width, height });
+    Object.assign(this.canvas.style, { width, height });
     this.canvas.classList.toggle("smooth", plan.smooth);
+    this.alignToDevicePixels();
     for (const { element, control } of this.controls) {
       const [left, top, width, height] = control.bounds.map((v) => v * this.cssScale);
       Object.assign(element.style, {
@@ -58,6 +62,18 @@ export class Stage {
         fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
       });
     }
+  }
+
+  // A canvas pixel must start on a device pixel, or nearest-neighbour
+  // scaling shifts by half a pixel and doubles a row here and there: the
+  // drawing moves down/right to the next device pixel boundary.
+  alignToDevicePixels() {
+    const dpr = window.devicePixelRatio || 1;
+    this.element.style.marginTop = this.element.style.marginLeft = "0px";
+    const box = this.element.getBoundingClientRect();
+    const pad = (v) => (Math.ceil(v * dpr - 1e-6) - v * dpr) / dpr;
+    this.element.style.marginTop = `${pad(box.top)}px`;
+    this.element.style.marginLeft = `${pad(box.left)}px`;
   }
 
   // Client coordinates -> canvas pixel, also beyond the drawing's edges.
