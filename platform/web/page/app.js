@@ -11,6 +11,7 @@ import { Stage } from "./stage.js";
 export async function start(program) {
   const { default: createProgram } = await import(`./${program}.mjs`);
   const api = bindApi(await createProgram());
+  performance.mark("bq-module-ready");
   const form = api.describeForm();
   document.title = form.caption;
 
@@ -56,6 +57,7 @@ export async function start(program) {
 
   show(api.takeUpdates());  // the timer runs from the window's creation
   dispatch((a) => a.activate());  // the page's first show is the first activation
+  performance.mark("bq-activated");
   document.body.dataset.state = "running";
 }
 
