@@ -26,10 +26,30 @@ std::uint64_t SquareRootFloor(std::uint64_t t) {
   return s;
 }
 
+__extension__ typedef unsigned __int128 U128;
+
+// a * b as a 256-bit number {high, low}, for a, b < 2^127.
+struct TWide {
+  U128 High, Low;
+  friend bool operator<=(TWide x, TWide y) {
+    return x.High != y.High ? x.High < y.High : x.Low <= y.Low;
+  }
+};
+TWide WideProduct(U128 a, U128 b) {
+  constexpr U128 Mask = ~std::uint64_t{0};
+  const U128 a0 = a & Mask, a1 = a >> 64, b0 = b & Mask, b1 = b >> 64;
+  const U128 low = a0 * b0, middle1 = a0 * b1, middle2 = a1 * b0;
+  const U128 middle = (low >> 64) + (middle1 & Mask) + (middle2 & Mask);
+  return {a1 * b1 + (middle1 >> 64) + (middle2 >> 64) + (middle >> 64),
+          (middle << 64) | (low & Mask)};
+}
+
 // Largest |u| with u^2 h^2 + v^2 w^2 <= w^2 h^2, parity aside:
 // floor(sqrt(w^2 (h^2 - v^2) / h^2)).
-// Exact in 64-bit integers for boxes below 65536 pixels a side; larger boxes
-// only come from far-off coordinates and are computed in long double.
+// Exact in 64-bit integers for boxes below 65536 pixels a side. Larger boxes
+// (far-off coordinates, sides up to 2^32) test s h <= w sqrt(cut) as
+// (s h)^2 <= w^2 cut in 256 bits, starting from a binary64 estimate: integers
+// decide, so the pixels are the same on every processor.
 std::int64_t RowReach(std::int64_t w, std::int64_t h, std::int64_t v) {
   const std::int64_t av = v < 0 ? -v : v;
   if (w < 65536 && h < 65536) {
@@ -37,9 +57,18 @@ std::int64_t RowReach(std::int64_t w, std::int64_t h, std::int64_t v) {
     const auto cut = static_cast<std::uint64_t>((h - av) * (h + av));
     return static_cast<std::int64_t>(SquareRootFloor(ww * cut / static_cast<std::uint64_t>(h * h)));
   }
-  const long double ratio = static_cast<long double>(h - av) * static_cast<long double>(h + av) /
-                            (static_cast<long double>(h) * static_cast<long double>(h));
-  return static_cast<std::int64_t>(std::floor(static_cast<long double>(w) * std::sqrt(ratio)));
+  const U128 cut = static_cast<U128>(h - av) * static_cast<U128>(h + av);
+  const TWide bound = WideProduct(static_cast<U128>(w) * static_cast<U128>(w), cut);
+  auto fits = [&](std::int64_t s) {
+    const U128 sh = static_cast<U128>(s) * static_cast<U128>(h);
+    return WideProduct(sh, sh) <= bound;
+  };
+  const double estimate =
+      static_cast<double>(w) * std::sqrt(static_cast<double>(cut)) / static_cast<double>(h);
+  std::int64_t s = std::clamp<std::int64_t>(static_cast<std::int64_t>(estimate), 0, w);
+  while (s > 0 && !fits(s)) --s;
+  while (s < w && fits(s + 1)) ++s;
+  return s;
 }
 
 // Columns left out on each side of row r; (w + 1) / 2 for an empty row or a

@@ -1,0 +1,6 @@
+// Test programs under node read their environment (seeds, event counts) from
+// the host process, as native test programs do.
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  if (typeof process !== 'undefined') Object.assign(ENV, process.env);
+});

@@ -1,0 +1,115 @@
+// A fixed scripted session on both programs, headless: resets, ticks, mouse
+// edits near slots and far off, resizes. Prints a hash of the canvas at every
+// checkpoint. Every build target must print the same lines: the pictures are
+// byte-identical everywhere.
+//
+// Its own random generator (not <random>'s distributions, whose results
+// differ between standard libraries) makes the script the same everywhere.
+#include <cstdint>
+#include <cstdio>
+
+#include "core/animation.h"
+#include "core/form_actions.h"
+#include "core/mouse.h"
+#include "platform/forms.h"
+
+namespace {
+
+using platform::TMouseButton;
+using platform::TPoint;
+
+class TScript {
+ public:
+  explicit TScript(std::uint64_t seed) : state_(seed) {}
+  // xorshift64*: a fixed sequence on every target.
+  std::uint64_t Next() {
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return state_ * 0x2545F4914F6CDD1DULL;
+  }
+  std::int32_t Pick(std::int32_t lo, std::int32_t hi) {
+    const auto span = static_cast<std::uint64_t>(std::int64_t{hi} - lo + 1);
+    return static_cast<std::int32_t>(lo + static_cast<std::int64_t>((Next() >> 11) % span));
+  }
+
+ private:
+  std::uint64_t state_;
+};
+
+// FNV-1a 64 of the size and of every pixel, least significant byte first.
+std::uint64_t CanvasHash(const platform::TCanvas& canvas) {
+  std::uint64_t hash = 0xCBF29CE484222325ULL;
+  auto add = [&](std::uint32_t word) {
+    for (int i = 0; i < 4; ++i) {
+      hash ^= (word >> (8 * i)) & 0xFF;
+      hash *= 0x100000001B3ULL;
+    }
+  };
+  add(static_cast<std::uint32_t>(canvas.Width()));
+  add(static_cast<std::uint32_t>(canvas.Height()));
+  const std::uint32_t* bits = canvas.Bits();
+  const std::size_t count = static_cast<std::size_t>(canvas.Width()) * canvas.Height();
+  for (std::size_t i = 0; i < count; ++i) add(bits[i]);
+  return hash;
+}
+
+void Resize(platform::TForm& form, std::int32_t width, std::int32_t height) {
+  form.SetClientSize(width, height);
+  form.Width = width + 27;  // outer size: frame and menu bar
+  form.Height = height + 55;
+}
+
+void Restart(core::TScene& scene, platform::TForm& form) {
+  core::ResetScene(scene, form.ClientWidth(), form.ClientHeight());
+  core::ClearDrawingArea(form);
+}
+
+TPoint Point(TScript& script, const core::TScene& scene) {
+  const std::int32_t where = script.Pick(0, 19);
+  if (where < 8) {
+    const TPoint slot = scene.ZeigerTable[static_cast<std::size_t>(script.Pick(0, 10))].Position;
+    return {slot.X + script.Pick(-3, 3), slot.Y + script.Pick(-3, 3)};
+  }
+  if (where < 19) return {script.Pick(-20, 860), script.Pick(-20, 620)};
+  return {script.Pick(INT32_MIN, INT32_MAX), script.Pick(INT32_MIN, INT32_MAX)};
+}
+
+void Run(const core::TProgramDescription& program, std::int32_t events, std::int32_t every) {
+  core::TScene scene(program);
+  platform::TForm form;
+  TScript script(20261215);
+  Resize(form, 800, 540);
+  Restart(scene, form);
+  for (std::int32_t event = 1; event <= events; ++event) {
+    const std::int32_t kind = script.Pick(0, 99);
+    const TPoint p = Point(script, scene);
+    if (kind < 30) {
+      core::MouseMove(scene, form, p.X, p.Y);
+    } else if (kind < 45) {
+      const TMouseButton button =
+          script.Pick(0, 3) == 0 ? TMouseButton::mbRight : TMouseButton::mbLeft;
+      core::MouseDown(scene, form, button, p.X, p.Y);
+    } else if (kind < 58) {
+      core::MouseUp(scene, form, p.X, p.Y);
+    } else if (kind < 99) {
+      core::Tick(scene, form.Canvas);
+    } else if (script.Pick(0, 1) == 0) {
+      Restart(scene, form);
+    } else {
+      Resize(form, script.Pick(200, 900), script.Pick(150, 640));
+    }
+    if (event % every == 0)
+      std::printf("%.*s %6d %016llx\n", static_cast<int>(program.Name.size()), program.Name.data(),
+                  static_cast<int>(event),
+                  static_cast<unsigned long long>(CanvasHash(form.Canvas)));
+  }
+}
+
+}  // namespace
+
+int main() {
+  Run(core::BriselProgram, 4000, 250);
+  Run(core::QuarnetProgram, 4000, 250);
+  return 0;
+}
