@@ -1,11 +1,14 @@
 #include "platform/qt/drawing_area.h"
 
-#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointingDevice>
 #include <algorithm>
-#include <optional>
+#include <cmath>
+
+#include "platform/qt/touch_gestures.h"
+#include "platform/zoom.h"
 
 namespace platform::qt {
 
@@ -27,24 +30,81 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 // The programs never look at the held keys and buttons.
 constexpr TShiftState NoShift = 0;
 
+// Ratios like 1.1 are not exact in binary: a product meant to be whole must
+// not spill into the next pixel.
+constexpr double Slack = 1e-9;
+int FloorOf(double v) {
+  return static_cast<int>(std::floor(v + Slack));
+}
+int CeilOf(double v) {
+  return static_cast<int>(std::ceil(v - Slack));
+}
+
+// Touch arrives as touch events; the mouse events that a window system
+// makes up from it would act a second time.
+bool FromTouch(const QMouseEvent& event) {
+  return event.pointingDevice() != nullptr &&
+         event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
+}
+
 }  // namespace
 
 TDrawingArea::TDrawingArea(TForm& form, QWidget* parent)
-    : QWidget(parent), form_(form), grid_(PixelGridFor(devicePixelRatioF())) {
+    : QWidget(parent), form_(form), touch_(new TTouchGestures(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);  // moves with no button held reach FormMouseMove too
   setFocusPolicy(Qt::NoFocus);
   UpdateCursor();
 }
 
+TDrawingArea::~TDrawingArea() {
+  delete touch_;
+}
+
+void TDrawingArea::SetZoom(int quarters, bool fixedCanvas) {
+  quarters_ = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
+  fixedCanvas_ = fixedCanvas;
+  // The canvas keeps its size: the window is resized around the new picture
+  // and the canvas fits to it again when that resize arrives.
+  update();
+}
+
+double TDrawingArea::WidgetScale() const {
+  return quarters_ / (QuartersPerWhole * devicePixelRatioF());
+}
+
+// In full screen the fixed canvas is centred; otherwise it starts top left.
+QPoint TDrawingArea::PictureOffset() const {
+  if (!fixedCanvas_) return {};
+  const double d = devicePixelRatioF();
+  const int spareX = FloorOf(width() * d) - ShownLength(form_.Canvas.Width(), quarters_);
+  const int spareY = FloorOf(height() * d) - ShownLength(form_.Canvas.Height(), quarters_);
+  return {std::max(0, spareX / 2), std::max(0, spareY / 2)};
+}
+
 QRect TDrawingArea::ToLogical(const TRect& canvasRect) const {
-  const TRect r = LogicalRectCovering(canvasRect, grid_);
-  return QRect(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+  const double d = devicePixelRatioF();
+  const QPoint o = PictureOffset();
+  const TRect s = ShownRectOf(canvasRect, quarters_);
+  return QRect(QPoint(FloorOf((s.Left + o.x()) / d), FloorOf((s.Top + o.y()) / d)),
+               QPoint(CeilOf((s.Right + o.x()) / d) - 1, CeilOf((s.Bottom + o.y()) / d) - 1));
 }
 
 TRect TDrawingArea::ToCanvas(const QRect& logicalRect) const {
-  return CanvasRectCovering(logicalRect.left(), logicalRect.top(), logicalRect.right() + 1,
-                            logicalRect.bottom() + 1, grid_);
+  const double d = devicePixelRatioF();
+  const QPoint o = PictureOffset();
+  const TRect shown{FloorOf(logicalRect.left() * d) - o.x(), FloorOf(logicalRect.top() * d) - o.y(),
+                    CeilOf((logicalRect.right() + 1) * d) - o.x(),
+                    CeilOf((logicalRect.bottom() + 1) * d) - o.y()};
+  return CanvasRectFor(shown, quarters_);
+}
+
+TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
+  const double d = devicePixelRatioF();
+  const QPoint o = PictureOffset();
+  return {CanvasPixelAt(FloorOf(logical.x() * d) - o.x(), quarters_),
+          CanvasPixelAt(FloorOf(logical.y() * d) - o.y(), quarters_)};
 }
 
 void TDrawingArea::ShowCanvasChanges() {
@@ -66,25 +126,63 @@ void TDrawingArea::UpdateCursor() {
 }
 
 void TDrawingArea::paintEvent(QPaintEvent* event) {
-  const TCanvas& canvas = form_.Canvas;
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::white);  // beyond the image, if rounding leaves any
-  const QImage image(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(), canvas.Height(),
-                     canvas.Width() * 4, QImage::Format_RGB32);
-  // No smoothing: each canvas pixel becomes WholeScale x WholeScale device pixels.
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  for (const QRect& logical : event->region()) {
-    TRect source = ToCanvas(logical);
-    source.Right = std::min(source.Right, canvas.Width());
-    source.Bottom = std::min(source.Bottom, canvas.Height());
-    if (source.IsEmpty()) continue;
-    const double k = grid_.CanvasPerLogical;
-    const QRectF target(source.Left / k, source.Top / k, (source.Right - source.Left) / k,
-                        (source.Bottom - source.Top) / k);
-    painter.drawImage(
-        target, image,
-        QRectF(source.Left, source.Top, source.Right - source.Left, source.Bottom - source.Top));
+  painter.fillRect(event->rect(), Qt::white);  // beyond the picture, if any
+  for (const QRect& logical : event->region()) PaintPicture(painter, logical);
+  if (hint_ && event->rect().intersects(HintRect(*hint_))) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 120, 215), 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(HintRect(*hint_).adjusted(3, 3, -3, -3));
   }
+}
+
+// The enlarged pixels of the part of the picture under one logical
+// rectangle, computed for that part only. At 1x on a 1x screen the canvas
+// is shown as it is.
+void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
+  const TCanvas& canvas = form_.Canvas;
+  const double d = devicePixelRatioF();
+  const QPoint o = PictureOffset();
+  TRect shown{FloorOf(logical.left() * d) - o.x(), FloorOf(logical.top() * d) - o.y(),
+              CeilOf((logical.right() + 1) * d) - o.x(),
+              CeilOf((logical.bottom() + 1) * d) - o.y()};
+  shown.Left = std::max(shown.Left, 0);
+  shown.Top = std::max(shown.Top, 0);
+  shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), quarters_));
+  shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), quarters_));
+  if (shown.IsEmpty()) return;
+  const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);
+  const QRectF target((shown.Left + o.x()) / d, (shown.Top + o.y()) / d, size.width() / d,
+                      size.height() / d);
+  // The picture is at device resolution already: no smoothing, no scaling.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  if (quarters_ == QuartersPerWhole) {
+    const QImage whole(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
+                       canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    painter.drawImage(target, whole, QRectF(shown.Left, shown.Top, size.width(), size.height()));
+    return;
+  }
+  const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
+  if (scaled_.width() < size.width() || scaled_.height() < size.height())
+    scaled_ = QImage(size.expandedTo(scaled_.size()), QImage::Format_RGB32);
+  auto* out = reinterpret_cast<std::uint32_t*>(scaled_.bits());
+  const int stride = static_cast<int>(scaled_.bytesPerLine() / 4);
+  ScaleRect(image, quarters_, shown, out, stride);
+  const QImage part(scaled_.constBits(), size.width(), size.height(), scaled_.bytesPerLine(),
+                    QImage::Format_RGB32);
+  painter.drawImage(target, part, QRectF(0, 0, size.width(), size.height()));
+}
+
+QRect TDrawingArea::HintRect(const QPointF& centre) const {
+  constexpr int Radius = 28;  // logical pixels: larger than a fingertip
+  return QRect(centre.toPoint() - QPoint(Radius, Radius), QSize(2 * Radius + 1, 2 * Radius + 1));
+}
+
+void TDrawingArea::ShowPressHint(std::optional<QPointF> logical) {
+  if (hint_) update(HintRect(*hint_));
+  hint_ = logical;
+  if (hint_) update(HintRect(*hint_));
 }
 
 void TDrawingArea::resizeEvent(QResizeEvent* event) {
@@ -92,37 +190,55 @@ void TDrawingArea::resizeEvent(QResizeEvent* event) {
   FitCanvas();
 }
 
+// The canvas holds the whole canvas pixels that fit into the widget.
 void TDrawingArea::FitCanvas() {
-  grid_ = PixelGridFor(devicePixelRatioF());
-  const TRect size = CanvasRectCovering(0, 0, width(), height(), grid_);
-  if (size.Right != form_.Canvas.Width() || size.Bottom != form_.Canvas.Height()) {
-    form_.SetClientSize(size.Right, size.Bottom);
+  if (fixedCanvas_) return;
+  const double d = devicePixelRatioF();
+  const std::int32_t w = FloorOf(width() * d) * QuartersPerWhole / quarters_;
+  const std::int32_t h = FloorOf(height() * d) * QuartersPerWhole / quarters_;
+  if (w != form_.Canvas.Width() || h != form_.Canvas.Height()) {
+    form_.SetClientSize(w, h);
     update();
   }
 }
 
+bool TDrawingArea::event(QEvent* event) {
+  if (touch_->Handle(*event)) return true;
+  return QWidget::event(event);
+}
+
+void TDrawingArea::DeliverMove(const QPointF& logical) {
+  const TPoint p = CanvasPointAt(logical);
+  form_.MouseMove(NoShift, p.X, p.Y);
+  ShowCanvasChanges();
+}
+
+void TDrawingArea::DeliverPress(TMouseButton button, const QPointF& logical) {
+  const TPoint p = CanvasPointAt(logical);
+  form_.MouseDown(button, NoShift, p.X, p.Y);
+  ShowCanvasChanges();
+}
+
+void TDrawingArea::DeliverRelease(TMouseButton button, const QPointF& logical) {
+  const TPoint p = CanvasPointAt(logical);
+  form_.MouseUp(button, NoShift, p.X, p.Y);
+  ShowCanvasChanges();
+}
+
 void TDrawingArea::mousePressEvent(QMouseEvent* event) {
   const auto button = ButtonOf(event->button());
-  if (!button) return;
-  const QPointF p = event->position();
-  form_.MouseDown(*button, NoShift, CanvasPixelAt(p.x(), grid_), CanvasPixelAt(p.y(), grid_));
-  ShowCanvasChanges();
+  if (button && !FromTouch(*event)) DeliverPress(*button, event->position());
 }
 
 // During a drag Qt keeps sending moves to the widget that took the press,
 // also beyond its edges: the coordinates are passed on as they are.
 void TDrawingArea::mouseMoveEvent(QMouseEvent* event) {
-  const QPointF p = event->position();
-  form_.MouseMove(NoShift, CanvasPixelAt(p.x(), grid_), CanvasPixelAt(p.y(), grid_));
-  ShowCanvasChanges();
+  if (!FromTouch(*event)) DeliverMove(event->position());
 }
 
 void TDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ButtonOf(event->button());
-  if (!button) return;
-  const QPointF p = event->position();
-  form_.MouseUp(*button, NoShift, CanvasPixelAt(p.x(), grid_), CanvasPixelAt(p.y(), grid_));
-  ShowCanvasChanges();
+  if (button && !FromTouch(*event)) DeliverRelease(*button, event->position());
 }
 
 }  // namespace platform::qt

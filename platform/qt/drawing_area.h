@@ -1,28 +1,52 @@
 #pragma once
 
+#include <QImage>
+#include <QPoint>
 #include <QWidget>
+#include <optional>
 
 #include "platform/forms.h"
-#include "platform/qt/pixel_density.h"
 
 namespace platform::qt {
 
-// The form's client area: shows the canvas image and hands the mouse to the
-// form. It never draws anything of its own.
+class TTouchGestures;
+
+// The form's client area: shows the canvas image, enlarged by the zoom, and
+// hands mouse and touch to the form. It never draws into the canvas.
 class TDrawingArea : public QWidget {
  public:
   TDrawingArea(TForm& form, QWidget* parent);
+  ~TDrawingArea() override;
 
+  TForm& Form() const { return form_; }
   // Schedules a repaint of what the canvas drew since the last call.
   void ShowCanvasChanges();
   void UpdateCursor();
 
-  const TPixelGrid& Grid() const { return grid_; }
+  // Quarter steps of device pixels per canvas pixel (platform/zoom.h).
+  int ZoomQuarters() const { return quarters_; }
+  // A fixed canvas keeps its size when the widget resizes (full screen),
+  // and the picture is centred in the widget.
+  void SetZoom(int quarters, bool fixedCanvas);
+  // Logical (widget) pixels per canvas pixel.
+  double WidgetScale() const;
+
   // Canvas pixels -> the widget's logical pixels covering them, and back.
   QRect ToLogical(const TRect& canvasRect) const;
   TRect ToCanvas(const QRect& logicalRect) const;
+  // The canvas pixel under a widget position.
+  TPoint CanvasPointAt(const QPointF& logical) const;
+
+  // The mouse events of the form, from a widget position.
+  void DeliverMove(const QPointF& logical);
+  void DeliverPress(TMouseButton button, const QPointF& logical);
+  void DeliverRelease(TMouseButton button, const QPointF& logical);
+  // A pending long press, drawn over the picture (never into the canvas).
+  void ShowPressHint(std::optional<QPointF> logical);
+  std::optional<QPointF> PressHint() const { return hint_; }
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -31,9 +55,16 @@ class TDrawingArea : public QWidget {
 
  private:
   void FitCanvas();
+  QPoint PictureOffset() const;  // device pixels
+  void PaintPicture(QPainter& painter, const QRect& logical);
+  QRect HintRect(const QPointF& centre) const;
 
   TForm& form_;
-  TPixelGrid grid_;
+  int quarters_ = 4;
+  bool fixedCanvas_ = false;
+  std::optional<QPointF> hint_;
+  QImage scaled_;  // reused buffer for the enlarged pixels of one paint rectangle
+  TTouchGestures* touch_;
 };
 
 }  // namespace platform::qt

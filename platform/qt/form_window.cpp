@@ -6,10 +6,14 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTimer>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/qt/memo_view.h"
+#include "platform/qt/menu_keys.h"
 #include "platform/qt/pixel_density.h"
+#include "platform/qt/zoom_controller.h"
+#include "platform/zoom.h"
 
 namespace platform::qt {
 
@@ -21,12 +25,20 @@ TFormWindow::TFormWindow(TForm& form)
   if (form.Icon) setWindowIcon(QPixmap(form.Icon));
   setCentralWidget(drawingArea_);
   BuildMenuBar();
-  CreateControls(logicalDpiY());
+  InstallMenuKeys(*this);
+  designSize_ = designOuterSize_;
+  zoom_ = new TZoomController(*this);
+  const double scale = drawingArea_->WidgetScale();
+  designOuterSize_ = QSize(static_cast<int>(std::ceil(form.Width * scale)),
+                           static_cast<int>(std::ceil(form.Height * scale)));
+  CreateControls(zoom_->ControlDpi());
+  zoom_->ScaleWidgets();
   CreateTimers();
   // Left and Top place the frame; the size is the outer size until a window
   // manager's frame is known (FitOuterSize).
   move(form.Left, form.Top);
   resize(designOuterSize_);
+  if (zoom_->StartQuarters() != MinZoomQuarters) zoom_->KeepInsideScreen();
 }
 
 QWidget* TFormWindow::ControlWidget(const TControl& control) const {
@@ -101,15 +113,11 @@ void TFormWindow::CreateControls(int logicalDpi) {
   form_.UpdateExcludedRects();
 }
 
-// The control's bounds become the canvas pixels that its widget really
-// covers, so that the canvas leaves out exactly that area.
+// The control keeps its bounds in canvas pixels; its widget covers them at
+// any zoom (at a fractional one by up to a pixel more, hiding the smeared
+// edge of the picture below).
 void TFormWindow::PlaceControl(TControl& control, QWidget& widget) {
   widget.setGeometry(drawingArea_->ToLogical(control.BoundsRect()));
-  const TRect covered = drawingArea_->ToCanvas(widget.geometry());
-  control.Left = covered.Left;
-  control.Top = covered.Top;
-  control.Width = covered.Right - covered.Left;
-  control.Height = covered.Bottom - covered.Top;
 }
 
 void TFormWindow::SyncControlVisibility(const TControl& control) {
@@ -166,12 +174,14 @@ void TFormWindow::FitOuterSize() {
   resize(designOuterSize_ - frame);
 }
 
+// The outer size in canvas pixels: what the clearing rectangle reaches.
 void TFormWindow::TrackOuterGeometry() {
   const QRect outer = frameGeometry();
+  const double scale = drawingArea_->WidgetScale();
   form_.Left = outer.x();
   form_.Top = outer.y();
-  form_.Width = outer.width();
-  form_.Height = outer.height();
+  form_.Width = static_cast<std::int32_t>(std::ceil(outer.width() / scale - 1e-9));
+  form_.Height = static_cast<std::int32_t>(std::ceil(outer.height() / scale - 1e-9));
 }
 
 }  // namespace platform::qt

@@ -15,6 +15,8 @@ namespace platform::qt {
 
 // The real window of one form: menu bar, drawing area, child controls and
 // timers, all built from the form model once, when the form is presented.
+class TZoomController;
+
 class TFormWindow : public QMainWindow {
  public:
   explicit TFormWindow(TForm& form);
@@ -23,6 +25,9 @@ class TFormWindow : public QMainWindow {
   TDrawingArea* DrawingArea() const { return drawingArea_; }
   QWidget* ControlWidget(const TControl& control) const;
   QTimer* Clock(const TTimer& timer) const;
+  TZoomController& Zoom() const { return *zoom_; }
+  // The form's outer size as designed, at 1x.
+  QSize DesignOuterSize() const { return designSize_; }
 
   // Shows the window at the form's place and asks the window system to
   // activate it.
@@ -55,9 +60,11 @@ class TFormWindow : public QMainWindow {
 
   TForm& form_;
   TDrawingArea* drawingArea_;
+  TZoomController* zoom_ = nullptr;
   std::map<const TControl*, QWidget*> controls_;
   std::vector<std::pair<const TTimer*, QTimer*>> timers_;
-  QSize designOuterSize_;
+  QSize designSize_;       // at 1x
+  QSize designOuterSize_;  // at the starting zoom
   bool outerSizeFitted_ = false;
 };
 

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/qt/form_window.h"
+#include "platform/qt/translations.h"
+#include "platform/qt/zoom_controller.h"
 
 namespace platform::qt {
 
@@ -14,9 +17,9 @@ TQtBackend::TQtBackend(int& argc, char** argv) {
   // Whole scale factors only: the window keeps its designed 827 x 595 on a
   // 120-dpi screen (ratio 1.25 -> 1) and the canvas is never scaled by a
   // fraction, which would blur its one-pixel lines.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   ownApplication_ = std::make_unique<QApplication>(argc, argv);
+  InstallToolkitTranslations(*ownApplication_, QLocale::system());
 }
 
 TQtBackend::~TQtBackend() {
@@ -62,6 +65,13 @@ void TQtBackend::ShowMessage(const std::string& text, const std::string& title) 
   box.setText(QString::fromStdString(text));
   box.setStandardButtons(QMessageBox::Ok);
   box.button(QMessageBox::Ok)->setIcon(QIcon());  // some styles decorate dialog buttons
+  box.setDefaultButton(QMessageBox::Ok);          // Return
+  box.setEscapeButton(QMessageBox::Ok);           // Escape
+  if (owner) {
+    QFont font = box.font();
+    font.setPointSizeF(font.pointSizeF() * owner->Zoom().TextScale());
+    box.setFont(font);
+  }
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
 }

@@ -169,7 +169,7 @@ TYPED_TEST(BothWindows, PaintShowsCanvasPixelsUnsmoothed) {
   const platform::TCanvas& canvas = this->form->Canvas;
   const double ratio = this->Area().devicePixelRatioF();
   const int scale = std::max(1, static_cast<int>(std::floor(ratio)));
-  ASSERT_EQ(scale, this->Area().Grid().WholeScale);
+  ASSERT_EQ(scale * 4, this->Area().ZoomQuarters());
   if (ratio != scale) GTEST_SKIP() << "fractional device pixel ratio " << ratio;
   ASSERT_EQ(shot.width(), canvas.Width() * scale);
   ASSERT_EQ(shot.height(), canvas.Height() * scale);

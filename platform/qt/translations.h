@@ -1,0 +1,13 @@
+#pragma once
+
+class QCoreApplication;
+class QLocale;
+
+namespace platform::qt {
+
+// Loads Qt's own translations (the texts of the toolkit's context menus and
+// dialog buttons) for the locale from Qt's translations folder. The
+// programs' texts are not translated. False when none is installed.
+bool InstallToolkitTranslations(QCoreApplication& application, const QLocale& locale);
+
+}  // namespace platform::qt

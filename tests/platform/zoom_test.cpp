@@ -1,0 +1,143 @@
+// The zoom's scaled pixels and the way back from a shown pixel to the canvas.
+
+#include "platform/zoom.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t White = 0x00FFFFFF;
+
+struct Image {
+  std::int32_t width, height;
+  std::vector<std::uint32_t> bits;
+  Image(std::int32_t w, std::int32_t h, std::uint32_t fill = White)
+      : width(w), height(h), bits(static_cast<std::size_t>(w * h), fill) {}
+  TImageIn In() const { return {bits.data(), width, height, width}; }
+  std::uint32_t& At(std::int32_t x, std::int32_t y) { return bits[y * width + x]; }
+};
+
+// The whole shown picture of a canvas at a zoom.
+Image Shown(const Image& canvas, int q) {
+  Image out(ShownLength(canvas.width, q), ShownLength(canvas.height, q), 0xDEADBEEF);
+  ScaleRect(canvas.In(), q, {0, 0, out.width, out.height}, out.bits.data(), out.width);
+  return out;
+}
+
+Image Distinct(std::int32_t w, std::int32_t h) {
+  Image canvas(w, h);
+  for (std::int32_t y = 0; y < h; ++y)
+    for (std::int32_t x = 0; x < w; ++x) canvas.At(x, y) = 0x00102030u * (x + 1) + 0x00010307u * y;
+  return canvas;
+}
+
+TEST(Zoom, WholeFactorsRepeatEveryCanvasPixelIntoOneBlock) {
+  const Image canvas = Distinct(7, 5);
+  for (int factor : {1, 2, 3, 4}) {
+    const Image shown = Shown(canvas, 4 * factor);
+    ASSERT_EQ(shown.width, 7 * factor);
+    ASSERT_EQ(shown.height, 5 * factor);
+    for (std::int32_t y = 0; y < shown.height; ++y)
+      for (std::int32_t x = 0; x < shown.width; ++x)
+        ASSERT_EQ(shown.bits[y * shown.width + x], canvas.bits[(y / factor) * 7 + x / factor])
+            << factor << "x at " << x << "," << y;
+  }
+}
+
+// Ink of a black line across a row, in 1/255 of a pixel: the line's shown
+// thickness. Nearest neighbour at 1.5x would alternate between 1 and 2 pixels.
+TEST(Zoom, FractionalFactorsGiveEveryLineOneThicknessAndAtMostOneSmearedPixelPerEdge) {
+  for (int q : {5, 6, 7, 9, 10, 11, 13, 14, 15}) {
+    for (std::int32_t line = 0; line < 9; ++line) {
+      Image canvas(10, 2);
+      canvas.At(line, 0) = canvas.At(line, 1) = 0;
+      const Image shown = Shown(canvas, q);
+      int ink = 0, partial = 0;
+      for (std::int32_t x = 0; x < shown.width; ++x) {
+        const std::uint32_t p = shown.bits[x];
+        ASSERT_TRUE(p == (p & 0xFF) * 0x010101u) << "grey only";
+        ink += 255 - static_cast<int>(p & 0xFF);
+        if (p != 0 && p != White) ++partial;
+      }
+      EXPECT_NEAR(ink, 255 * q / 4.0, 2.0) << "q " << q << " line " << line;
+      EXPECT_LE(partial, 2) << "q " << q << " line " << line;
+    }
+  }
+}
+
+TEST(Zoom, ARectangleOfThePictureEqualsThatPartOfTheWholePicture) {
+  const Image canvas = Distinct(13, 11);
+  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+    const Image whole = Shown(canvas, q);
+    const TRect part{3, 5, whole.width - 2, whole.height - 4};
+    std::vector<std::uint32_t> out((part.Right - part.Left) * (part.Bottom - part.Top));
+    ScaleRect(canvas.In(), q, part, out.data(), part.Right - part.Left);
+    for (std::int32_t y = part.Top; y < part.Bottom; ++y)
+      for (std::int32_t x = part.Left; x < part.Right; ++x)
+        ASSERT_EQ(out[(y - part.Top) * (part.Right - part.Left) + x - part.Left],
+                  whole.bits[y * whole.width + x])
+            << "q " << q << " at " << x << "," << y;
+    // What a canvas change touches is what must be recomputed, and it is
+    // computed from canvas pixels inside the image's reach.
+    const TRect canvasRect = CanvasRectFor(part, q);
+    EXPECT_LE(ShownRectOf(canvasRect, q).Left, part.Left);
+    EXPECT_GE(ShownRectOf(canvasRect, q).Right, part.Right);
+  }
+}
+
+// A click on a shown pixel lands on the canvas pixel that covers at least
+// half of it, every canvas pixel can be hit, and the way back also holds
+// left of and above the picture, where drags may go.
+TEST(Zoom, ShownPixelsMapBackToTheCanvasPixelCoveringMostOfThem) {
+  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+    for (std::int32_t line = 0; line < 9; ++line) {
+      Image canvas(10, 1);
+      canvas.At(line, 0) = 0;
+      const Image shown = Shown(canvas, q);
+      int hits = 0;
+      for (std::int32_t j = 0; j < shown.width; ++j) {
+        if (CanvasPixelAt(j, q) != line) continue;
+        ++hits;
+        EXPECT_LE(shown.bits[j] & 0xFF, 128u) << "q " << q << " shown " << j;
+      }
+      EXPECT_GE(hits, 1) << "q " << q << " line " << line;
+    }
+    if (q % 4 != 0) continue;
+    for (std::int32_t j = -3 * q; j < 3 * q; ++j)
+      EXPECT_EQ(CanvasPixelAt(j, q), (j >= 0 ? j / (q / 4) : -((-j + q / 4 - 1) / (q / 4))))
+          << "q " << q << " shown " << j;
+  }
+  EXPECT_EQ(CanvasPixelAt(-1, 6), -1);
+  EXPECT_EQ(CanvasPixelAt(-2, 6), -1);
+  EXPECT_EQ(CanvasPixelAt(-3, 6), -2);
+}
+
+TEST(Zoom, StepsDesktopScalesAndTheLargestZoomThatFits) {
+  EXPECT_EQ(ZoomInStep(4), 5);
+  EXPECT_EQ(ZoomInStep(16), 16);
+  EXPECT_EQ(ZoomOutStep(5), 4);
+  EXPECT_EQ(ZoomOutStep(4), 4);
+  struct ScaleCase {
+    double scale;
+    int quarters;
+  };
+  for (const ScaleCase& c : {ScaleCase{1.0, 4}, ScaleCase{1.25, 4}, ScaleCase{1.5, 6},
+                             ScaleCase{1.75, 6}, ScaleCase{2.0, 8}, ScaleCase{144 / 96.0, 6},
+                             ScaleCase{0.75, 4}, ScaleCase{6.0, 16}, ScaleCase{0.0, 4}})
+    EXPECT_EQ(ZoomForDesktopScale(c.scale), c.quarters) << c.scale;
+  struct FitCase {
+    std::int32_t availWidth, availHeight;
+    int quarters;
+  };
+  for (const FitCase& c : {FitCase{1920, 1080, 7}, FitCase{3840, 2160, 14}, FitCase{800, 600, 4},
+                           FitCase{1241, 10000, 6}, FitCase{1240, 10000, 5}})
+    EXPECT_EQ(LargestZoomFitting(827, 595, c.availWidth, c.availHeight), c.quarters)
+        << c.availWidth << "x" << c.availHeight;
+}
+
+}  // namespace
+}  // namespace platform
