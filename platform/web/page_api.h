@@ -26,8 +26,16 @@ void bq_timer_fire(std::int32_t timerIndex);
 void bq_message_closed();
 const char* bq_describe_form();
 const char* bq_take_updates();
-// RGBA bytes of the canvas rectangle [left, right) x [top, bottom), clipped to
-// the image; bq_copied_rect() then holds the clipped rectangle (4 values).
+// The shared scaler (platform/zoom.h) for the page: the largest zoom at which
+// the drawing fits the device pixels available, the zoom in use, a length in
+// shown pixels at that zoom, and the canvas pixel under a shown pixel.
+std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight);
+void bq_set_zoom(std::int32_t quarters);
+std::int32_t bq_shown_length(std::int32_t canvasLength);
+std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
+// RGBA bytes of the shown pixels of the canvas rectangle [left, right) x
+// [top, bottom), clipped to the picture; bq_copied_rect() then holds the
+// shown rectangle (4 values).
 const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
                                  std::int32_t bottom);
 const std::int32_t* bq_copied_rect();

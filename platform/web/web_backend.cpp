@@ -4,6 +4,7 @@
 
 #include "platform/qt/pixel_density.h"
 #include "platform/web/json_writer.h"
+#include "platform/zoom.h"
 
 namespace platform::web {
 
@@ -174,28 +175,33 @@ std::string TWebBackend::TakeUpdates() {
   return json.Text();
 }
 
+void TWebBackend::SetZoom(int quarters) {
+  zoom_ = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
+}
+
 TRect TWebBackend::CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const {
   out.clear();
   if (!form_) return {};
   const TCanvas& canvas = form_->Canvas;
-  rect.Left = std::max(rect.Left, 0);
-  rect.Top = std::max(rect.Top, 0);
-  rect.Right = std::min(rect.Right, canvas.Width());
-  rect.Bottom = std::min(rect.Bottom, canvas.Height());
-  if (rect.IsEmpty()) return {};
-  out.reserve(std::size_t(rect.Right - rect.Left) * std::size_t(rect.Bottom - rect.Top) * 4);
-  const std::uint32_t* bits = canvas.Bits();
-  for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-    const std::uint32_t* row = bits + std::size_t(y) * std::size_t(canvas.Width());
-    for (std::int32_t x = rect.Left; x < rect.Right; ++x) {
-      const std::uint32_t pixel = row[x];  // 0x00RRGGBB
-      out.push_back(static_cast<std::uint8_t>(pixel >> 16));
-      out.push_back(static_cast<std::uint8_t>(pixel >> 8));
-      out.push_back(static_cast<std::uint8_t>(pixel));
-      out.push_back(0xFF);
-    }
+  TRect shown = ShownRectOf(rect, zoom_);
+  shown.Left = std::max(shown.Left, 0);
+  shown.Top = std::max(shown.Top, 0);
+  shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), zoom_));
+  shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), zoom_));
+  if (shown.IsEmpty()) return {};
+  const std::int32_t width = shown.Right - shown.Left;
+  const std::size_t count = std::size_t(width) * std::size_t(shown.Bottom - shown.Top);
+  std::vector<std::uint32_t> pixels(count);
+  ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, zoom_, shown,
+            pixels.data(), width);
+  out.reserve(count * 4);
+  for (const std::uint32_t pixel : pixels) {  // 0x00RRGGBB
+    out.push_back(static_cast<std::uint8_t>(pixel >> 16));
+    out.push_back(static_cast<std::uint8_t>(pixel >> 8));
+    out.push_back(static_cast<std::uint8_t>(pixel));
+    out.push_back(0xFF);
   }
-  return rect;
+  return shown;
 }
 
 }  // namespace platform::web

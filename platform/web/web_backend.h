@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/zoom.h"
 
 namespace platform::web {
 
@@ -61,8 +62,14 @@ class TWebBackend : public TBackend, public TFormHost {
   // interval and state, the message to show, whether the form closed.
   std::string TakeUpdates();
 
-  // The canvas pixels of rect (clipped to the image) as RGBA bytes, row by
-  // row, as the page's ImageData wants them; returns the clipped rect.
+  // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
+  // 1x until the page sets it.
+  void SetZoom(int quarters);
+  int Zoom() const { return zoom_; }
+
+  // The shown pixels (at the zoom, by the scaler every host uses) of the
+  // canvas rectangle rect, clipped to the picture, as RGBA bytes row by row
+  // as the page's ImageData wants them; returns the shown rectangle.
   TRect CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const;
 
  private:
@@ -77,6 +84,7 @@ class TWebBackend : public TBackend, public TFormHost {
   std::vector<TMenuEntry> menuItems_;
   std::deque<TMessage> messages_;
   bool messageReported_ = false;
+  int zoom_ = MinZoomQuarters;
   bool closed_ = false;
 };
 

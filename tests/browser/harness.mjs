@@ -38,6 +38,7 @@ export function launchBrowser() {
 }
 
 // A page of the site with every request it makes recorded.
+// The default screen shows the drawing at 1x.
 export async function openProgram(browser, origin, program, contextOptions = {}) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...contextOptions });
   const requests = [];
@@ -53,8 +54,7 @@ export async function openProgram(browser, origin, program, contextOptions = {})
 // The canvas pixel's centre in page coordinates.
 export async function pagePoint(page, x, y) {
   const box = await page.locator(".stage canvas").boundingBox();
-  const width = await page.evaluate(() => document.querySelector(".stage canvas").width);
-  const scale = box.width / width;
+  const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
   return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
 }
 
@@ -66,6 +66,7 @@ export async function mouseClick(page, x, y, button = "left") {
 }
 
 // Pixels of one colour (0xRRGGBB) in the canvas within a square of the radius.
+// The <canvas> holds the shown pixels: these read canvas pixels at 1x only.
 export function countNear(page, x, y, radius, colour) {
   return page.evaluate(([x, y, radius, colour]) => {
     const canvas = document.querySelector(".stage canvas");

@@ -122,7 +122,7 @@ TEST(WebBackend, BoxIsReportedOnceAndBlocksInputButNotTheTimer) {
   EXPECT_EQ(program.Form().Scene.ZeigerTable[0].Position.X, 600);
 }
 
-TEST(WebBackend, CopiesRgbaOfTheClippedRectangle) {
+TEST(WebBackend, CopiesRgbaOfTheShownPixelsOfTheClippedRectangle) {
   WebProgram program(quarnet::FrmQuarnet, false);  // a white canvas
   platform::TCanvas& canvas = program.Form().Canvas;
   canvas.Pen.Color = platform::RGB(0x12, 0x34, 0x56);
@@ -140,6 +140,18 @@ TEST(WebBackend, CopiesRgbaOfTheClippedRectangle) {
   EXPECT_EQ(bytes, expected);
   EXPECT_TRUE(program.Backend().CopyRgba({900, 0, 950, 5}, bytes).IsEmpty());
   EXPECT_TRUE(bytes.empty());
+
+  program.Backend().SetZoom(8);  // 2x: each pixel a 2 x 2 block, in shown coordinates
+  const platform::TRect shown = program.Backend().CopyRgba({1, 1, 3, 2}, bytes);
+  EXPECT_EQ(shown.Left, 2);
+  EXPECT_EQ(shown.Top, 2);
+  EXPECT_EQ(shown.Right, 6);
+  EXPECT_EQ(shown.Bottom, 4);
+  expected.clear();
+  for (int row = 0; row < 2; ++row)
+    for (const auto* pixel : {&ink, &ink, &white, &white})
+      expected.insert(expected.end(), pixel->begin(), pixel->end());
+  EXPECT_EQ(bytes, expected);
 }
 
 }  // namespace

@@ -12,8 +12,12 @@ export function bindApi(module) {
     messageClosed: () => module._bq_message_closed(),
     describeForm: () => JSON.parse(text(module._bq_describe_form())),
     takeUpdates: () => JSON.parse(text(module._bq_take_updates())),
-    // The canvas pixels of [left, right) x [top, bottom), clipped, as an
-    // ImageData and the clipped rectangle; null when nothing is left.
+    largestZoom: (width, height) => module._bq_largest_zoom(width, height),
+    setZoom: (quarters) => module._bq_set_zoom(quarters),
+    shownLength: (length) => module._bq_shown_length(length),
+    canvasPixelAt: (shown) => module._bq_canvas_pixel_at(shown),
+    // The shown pixels of the canvas rectangle [left, right) x [top, bottom),
+    // clipped, as an ImageData at its place; null when nothing is left.
     copyRgba(left, top, right, bottom) {
       const bytes = module._bq_copy_rgba(left, top, right, bottom);
       const [l, t, r, b] = new Int32Array(module.HEAPU8.buffer, module._bq_copied_rect(), 4);

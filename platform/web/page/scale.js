@@ -1,25 +1,27 @@
-// How the canvas image lies on the page. The one place that decides the
-// screen scale: the desktop host follows the same rule.
+// How the canvas image lies on the page: the zoom comes from the scaler that
+// every host shares (platform/zoom.h, in the WebAssembly module), which also
+// computes the shown pixels, so the page only places them 1:1 on device
+// pixels. Whole zooms repeat each canvas pixel; fractional ones keep every
+// line one even thickness.
 //
-// A whole number k of device pixels per canvas pixel, nearest neighbour, as
-// large as fits: every line keeps one even thickness and stays crisp on any
-// devicePixelRatio. Only where not even k = 1 fits (a small screen) the image
-// is shrunk by the fraction that fits, with smoothing, so that thin lines
-// fade evenly instead of dropping out in a 1-2-1-2 pattern.
-export function planScale(availableWidth, availableHeight, devicePixelRatio, width, height) {
+// api: the module's entry points; available*: CSS pixels; width, height:
+// the canvas. Below 1x (a screen smaller than the drawing) the browser
+// shrinks the 1x picture with smoothing.
+export function planScale(api, availableWidth, availableHeight, devicePixelRatio, width, height) {
   const dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
-  const whole = Math.floor(
-    Math.min((availableWidth * dpr) / width, (availableHeight * dpr) / height) + 1e-9);
-  if (whole >= 1) {
-    return { cssWidth: (width * whole) / dpr, cssHeight: (height * whole) / dpr, smooth: false };
-  }
-  const fraction = Math.min(availableWidth / width, availableHeight / height);
-  return { cssWidth: width * fraction, cssHeight: height * fraction, smooth: true };
+  const deviceWidth = Math.floor(availableWidth * dpr + 1e-6);
+  const deviceHeight = Math.floor(availableHeight * dpr + 1e-6);
+  api.setZoom(api.largestZoom(deviceWidth, deviceHeight));
+  const shownWidth = api.shownLength(width);
+  const shownHeight = api.shownLength(height);
+  const shrink = Math.min(1, deviceWidth / shownWidth, deviceHeight / shownHeight);
+  return { shownWidth, shownHeight, cssWidth: (shownWidth * shrink) / dpr,
+           cssHeight: (shownHeight * shrink) / dpr, smooth: shrink < 1 };
 }
 
-// A position on the page (CSS pixels relative to the drawing's top left) ->
-// the canvas pixel under it; beyond the drawing the same rule goes on, so
-// that drags report coordinates outside it as the desktop does.
-export function canvasPixelAt(offset, cssSize, canvasSize) {
-  return Math.floor((offset * canvasSize) / cssSize + 1e-9);
+// A position on the page (CSS pixels from the drawing's top left) -> the
+// shown pixel under it -> the canvas pixel; beyond the drawing the same rule
+// goes on, so drags report coordinates outside it as the desktop does.
+export function canvasPixelAt(api, offset, cssSize, shownSize) {
+  return api.canvasPixelAt(Math.floor((offset * shownSize) / cssSize + 1e-9));
 }

@@ -1,5 +1,12 @@
 import { canvasPixelAt, planScale } from "./scale.js";
 
+// The smallest size of at least n device pixels that is a whole number of
+// CSS pixels (n itself where no such size is near).
+function wholeInCss(n, dpr) {
+  for (let m = n; m < n + 16; ++m) if (Math.abs(m / dpr - Math.round(m / dpr)) < 1e-6) return m;
+  return n;
+}
+
 const cssColor = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
 
 // The drawing area: a <canvas> that only ever receives our image through
@@ -12,8 +19,8 @@ export class Stage {
     this.element = document.createElement("div");
     this.element.className = "stage";
     this.canvas = document.createElement("canvas");
-    this.canvas.width = this.width;
-    this.canvas.height = this.height;
+    this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
+    this.canvas.dataset.height = this.height;
     this.context = this.canvas.getContext("2d", { alpha: false });
     this.element.append(this.canvas);
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
@@ -43,14 +50,27 @@ export class Stage {
 
   // Fits the drawing into the space left below the menu bar.
   fit(availableWidth, availableHeight) {
-    const plan = planScale(availableWidth, availableHeight, window.devicePixelRatio,
+    const plan = planScale(this.api, availableWidth, availableHeight, window.devicePixelRatio,
                            this.width, this.height);
     this.cssScale = plan.cssWidth / this.width;
-    // Layout rounds sizes down to 1/64 CSS pixel; rounding up instead keeps
-    // the last device column and row covered (at ratios like 1.25 it blends
-    // with the page, as no 1/64 size gives exactly 819 k device pixels).
-    const width = `${Math.ceil(plan.cssWidth * 64 - 1e-6) / 64}px`;
-    const height = `${Math.ceil(plan.cssHeight * 64 - 1e-6) / 64}px`;
+    this.canvas.dataset.cssPerPixel = this.cssScale;  // for tools that aim at canvas pixels
+    // The image gets a white margin on the right and at the bottom so that
+    // its size in CSS pixels is whole: else the browser may stretch the
+    // shown pixels by one column or row to fit its layout grid.
+    const dpr = window.devicePixelRatio || 1;
+    const [imageWidth, imageHeight] = plan.smooth
+      ? [plan.shownWidth, plan.shownHeight]
+      : [wholeInCss(plan.shownWidth, dpr), wholeInCss(plan.shownHeight, dpr)];
+    if (this.canvas.width !== imageWidth || this.canvas.height !== imageHeight) {
+      this.canvas.width = imageWidth;  // clears it: shown again below
+      this.canvas.height = imageHeight;
+      const white = new ImageData(imageWidth, imageHeight);
+      white.data.fill(255);
+      this.context.putImageData(white, 0, 0);
+    }
+    const scale = plan.smooth ? plan.cssWidth / plan.shownWidth : 1 / dpr;
+    const width = `${imageWidth * scale}px`;
+    const height = `${imageHeight * scale}px`;
     Object.assign(this.element.style, { width, height });
     Object.assign(this.canvas.style, { width, height });
     this.canvas.classList.toggle("smooth", plan.smooth);
@@ -62,6 +82,7 @@ export class Stage {
         fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
       });
     }
+    this.paint([0, 0, this.width, this.height]);
   }
 
   // A canvas pixel must start on a device pixel, or nearest-neighbour
@@ -79,8 +100,8 @@ export class Stage {
   // Client coordinates -> canvas pixel, also beyond the drawing's edges.
   toCanvas(clientX, clientY) {
     const box = this.canvas.getBoundingClientRect();
-    return [canvasPixelAt(clientX - box.left, box.width, this.width),
-            canvasPixelAt(clientY - box.top, box.height, this.height)];
+    return [canvasPixelAt(this.api, clientX - box.left, box.width, this.canvas.width),
+            canvasPixelAt(this.api, clientY - box.top, box.height, this.canvas.height)];
   }
 
   // Client coordinates of a canvas pixel's centre (for hints over the drawing).
@@ -88,6 +109,7 @@ export class Stage {
     return [(x + 0.5) * this.cssScale, (y + 0.5) * this.cssScale];
   }
 
+  // Shows the canvas rectangle's pixels (canvas coordinates) at the zoom.
   paint([left, top, right, bottom]) {
     const block = this.api.copyRgba(left, top, right, bottom);
     if (block) this.context.putImageData(block.image, block.left, block.top);
