@@ -39,6 +39,8 @@ test("setting the source, adding, dragging and deleting a target", async () => {
   assert.ok(await eventually(async () => (await countNear(page, 120, 283, 3, Red)) >= 5), "source");
   await mouseClick(page, 450, 100, "right");
   assert.ok(await eventually(async () => (await countNear(page, 450, 100, 3, Green)) >= 5), "target");
+  assert.equal(await page.locator(".stage canvas").evaluate((canvas) => !canvas.dispatchEvent(
+    new MouseEvent("contextmenu", { bubbles: true, cancelable: true }))), true, "no context menu");
 
   const [fromX, fromY] = await pagePoint(page, 450, 100);
   const [toX, toY] = await pagePoint(page, 560, 420);

@@ -73,10 +73,14 @@ for (const program of ["brisel", "quarnet"]) {
     await sleep(250);
     assert.equal(await countNear(page, 650, 460, 40, Green), 0, "second long press: deleted");
     assert.ok((await countNear(page, 100, 420, 3, Red)) >= 5, "the source stays");
-    // A drag that starts off every target moves nothing and scrolls nothing.
+    // A drag that starts off every target moves nothing; the browser neither
+    // scrolls, zooms nor selects on the drawing.
     await finger.drag([300, 200], [300, 500]);
-    assert.equal(await page.evaluate(() => [scrollX, scrollY].join()), "0,0");
     assert.ok((await countNear(page, 100, 420, 3, Red)) >= 5, "the source still stays");
+    assert.deepEqual(await page.locator(".stage canvas").evaluate((canvas) => {
+      const style = getComputedStyle(canvas);
+      return [style.touchAction, style.userSelect];
+    }), ["none", "none"]);
     assert.deepEqual(errors, []);
     await context.close();
   });

@@ -2,8 +2,9 @@
 // clock keeps its phase: expiries fall at start + n * interval (late ones are
 // coalesced), and switching on a clock that runs does not restart it.
 class Clock {
-  constructor(fire) {
+  constructor(fire, now) {
     this.fire = fire;
+    this.now = now;
     this.interval = 0;
     this.handle = null;
   }
@@ -22,7 +23,7 @@ class Clock {
   }
 
   start() {
-    this.due = performance.now() + this.interval;
+    this.due = this.now() + this.interval;
     this.arm();
   }
 
@@ -32,11 +33,11 @@ class Clock {
   }
 
   arm() {
-    this.handle = setTimeout(() => this.expire(), Math.max(0, this.due - performance.now()));
+    this.handle = setTimeout(() => this.expire(), Math.max(0, this.due - this.now()));
   }
 
   expire() {
-    const now = performance.now();
+    const now = this.now();
     this.due += this.interval;
     if (this.due <= now) this.due += Math.ceil((now - this.due) / this.interval) * this.interval;
     this.arm();
@@ -45,15 +46,17 @@ class Clock {
 }
 
 export class FormTimers {
-  constructor(fire) {
+  // now: the clock in milliseconds (tests pass their own).
+  constructor(fire, now = () => performance.now()) {
     this.fire = fire;
+    this.now = now;
     this.clocks = [];
   }
 
   // states: [interval, enabled] per timer, in the form's order.
   sync(states) {
     states.forEach(([interval, enabled], index) => {
-      if (!this.clocks[index]) this.clocks[index] = new Clock(() => this.fire(index));
+      if (!this.clocks[index]) this.clocks[index] = new Clock(() => this.fire(index), this.now);
       this.clocks[index].sync(interval, enabled);
     });
   }
