@@ -1,8 +1,8 @@
 #include <memory>
 
-#include "quarnet/frm_quarnet.h"
 #include "platform/application.h"
 #include "platform/web/page_api.h"
+#include "quarnet/frm_quarnet.h"
 
 // The page loads this module and calls main once; main returns at once and
 // the page's event handlers drive the form from then on.

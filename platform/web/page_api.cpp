@@ -34,7 +34,9 @@ std::size_t IndexOf(std::int32_t index) {
 
 }  // namespace
 
-void SetPageBackend(TWebBackend* backend) { pageBackend = backend; }
+void SetPageBackend(TWebBackend* backend) {
+  pageBackend = backend;
+}
 
 }  // namespace platform::web
 
@@ -86,8 +88,7 @@ BQ_EXPORT const char* bq_take_updates() {
   return text.c_str();
 }
 
-BQ_EXPORT std::int32_t bq_largest_zoom(std::int32_t availableWidth,
-                                       std::int32_t availableHeight) {
+BQ_EXPORT std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight) {
   const platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
   if (!form) return platform::MinZoomQuarters;
   return platform::LargestZoomFitting(form->ClientWidth(), form->ClientHeight(), availableWidth,
@@ -99,17 +100,17 @@ BQ_EXPORT void bq_set_zoom(std::int32_t quarters) {
 }
 
 BQ_EXPORT std::int32_t bq_shown_length(std::int32_t canvasLength) {
-  return platform::ShownLength(canvasLength, pageBackend ? pageBackend->Zoom()
-                                                         : platform::MinZoomQuarters);
+  return platform::ShownLength(canvasLength,
+                               pageBackend ? pageBackend->Zoom() : platform::MinZoomQuarters);
 }
 
 BQ_EXPORT std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel) {
-  return platform::CanvasPixelAt(shownPixel, pageBackend ? pageBackend->Zoom()
-                                                         : platform::MinZoomQuarters);
+  return platform::CanvasPixelAt(shownPixel,
+                                 pageBackend ? pageBackend->Zoom() : platform::MinZoomQuarters);
 }
 
-BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top,
-                                           std::int32_t right, std::int32_t bottom) {
+BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
+                                           std::int32_t bottom) {
   static std::vector<std::uint8_t> bytes;
   platform::TRect rect{left, top, right, bottom};
   rect = pageBackend ? pageBackend->CopyRgba(rect, bytes) : platform::TRect{};
@@ -121,6 +122,8 @@ BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top,
   return bytes.data();
 }
 
-BQ_EXPORT const std::int32_t* bq_copied_rect() { return platform::web::copiedRect; }
+BQ_EXPORT const std::int32_t* bq_copied_rect() {
+  return platform::web::copiedRect;
+}
 
 }  // extern "C"

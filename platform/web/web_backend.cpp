@@ -42,8 +42,7 @@ void WriteControl(TJsonWriter& json, const TControl& control, const TFont& formF
   } else if (const auto* text = dynamic_cast<const TStaticText*>(&control)) {
     json.Key("kind").String("text").Key("caption").String(text->Caption);
     json.Key("font");
-    WriteFont(json, formFont,
-              platform::qt::ScaleForDensity(formFont.Height, PagePixelsPerInch));
+    WriteFont(json, formFont, platform::qt::ScaleForDensity(formFont.Height, PagePixelsPerInch));
   }
   json.EndObject();
 }
@@ -76,13 +75,17 @@ std::int32_t TWebBackend::MenuIndexOf(std::string_view name) const {
   return -1;
 }
 
-int TWebBackend::Run(TForm&) { return 0; }
+int TWebBackend::Run(TForm&) {
+  return 0;
+}
 
 void TWebBackend::ShowMessage(const std::string& text, const std::string& title) {
   messages_.push_back({text, title});
 }
 
-void TWebBackend::CloseRequested(TForm&) { closed_ = true; }
+void TWebBackend::CloseRequested(TForm&) {
+  closed_ = true;
+}
 
 void TWebBackend::FormDestroyed(TForm& form) {
   if (form_ != &form) return;

@@ -1,5 +1,7 @@
 // The browser host's C++ half, natively: what the page is told to build, what
 // it is told after each event, and the modal box that cannot block.
+#include "platform/web/web_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
 #include "platform/application.h"
-#include "platform/web/web_backend.h"
 #include "quarnet/frm_quarnet.h"
 
 namespace {
@@ -59,8 +60,11 @@ TEST(WebBackend, DescribesMenusInPreOrderWithParentsAndControlsAt96Dpi) {
   const std::string form = program.Backend().DescribeForm();
   EXPECT_TRUE(Contains(form, R"("caption":"Brisel","title":"Brisel","width":819,"height":541)"))
       << form;
-  const char* menu[][2] = {{"MenNeu", "-1"},    {"MenHalt", "-1"}, {"UMenEnde", "1"},
-                           {"MenWeiter", "-1"}, {"MenInfo", "-1"}};
+  const char* menu[][2] = {{"MenNeu", "-1"},
+                           {"MenHalt", "-1"},
+                           {"UMenEnde", "1"},
+                           {"MenWeiter", "-1"},
+                           {"MenInfo", "-1"}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_EQ(program.Backend().MenuIndexOf(menu[i][0]), i);
     EXPECT_TRUE(Contains(form, std::string("\"name\":\"") + menu[i][0] + "\",\"caption\":")) << i;
@@ -102,14 +106,15 @@ TEST(WebBackend, BoxIsReportedOnceAndBlocksInputButNotTheTimer) {
   program.Click(TMouseButton::mbLeft, 100, 200);
   for (int i = 0; i < 11; ++i) program.Click(TMouseButton::mbRight, 400 + 20 * i, 50 + 40 * i);
   const std::string first = backend.TakeUpdates();
-  EXPECT_TRUE(Contains(first, R"("message":{"text":"nicht mehr als 10 Zielpunkte!","title":"Brisel"})"))
+  EXPECT_TRUE(
+      Contains(first, R"("message":{"text":"nicht mehr als 10 Zielpunkte!","title":"Brisel"})"))
       << first;
   EXPECT_TRUE(backend.MessageOpen());
   EXPECT_TRUE(Contains(backend.TakeUpdates(), R"("message":null)"));
 
   const core::TScene before = program.Form().Scene;
-  program.Click(TMouseButton::mbLeft, 600, 100);            // would move the source
-  backend.MenuClick(backend.MenuIndexOf("MenHalt"));        // would stop the timer
+  program.Click(TMouseButton::mbLeft, 600, 100);      // would move the source
+  backend.MenuClick(backend.MenuIndexOf("MenHalt"));  // would stop the timer
   EXPECT_EQ(program.Form().Scene.ZeigerTable[0].Position.X, before.ZeigerTable[0].Position.X);
   EXPECT_TRUE(Contains(backend.TakeUpdates(), R"("timers":[[100,true]])"));
   backend.TimerFire(0);

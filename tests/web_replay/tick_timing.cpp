@@ -26,7 +26,8 @@ double MicrosecondsPerTick(bool cached) {
   for (int b = 0; b < 9; ++b) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < Batch; ++i) core::Tick(scene, canvas);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
     batches.push_back(spent.count() / Batch);
   }
   std::sort(batches.begin(), batches.end());
