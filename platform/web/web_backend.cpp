@@ -197,12 +197,14 @@ TRect TWebBackend::CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const {
   std::vector<std::uint32_t> pixels(count);
   ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, zoom_, shown,
             pixels.data(), width);
-  out.reserve(count * 4);
+  out.resize(count * 4);
+  std::uint8_t* byte = out.data();
   for (const std::uint32_t pixel : pixels) {  // 0x00RRGGBB
-    out.push_back(static_cast<std::uint8_t>(pixel >> 16));
-    out.push_back(static_cast<std::uint8_t>(pixel >> 8));
-    out.push_back(static_cast<std::uint8_t>(pixel));
-    out.push_back(0xFF);
+    byte[0] = static_cast<std::uint8_t>(pixel >> 16);
+    byte[1] = static_cast<std::uint8_t>(pixel >> 8);
+    byte[2] = static_cast<std::uint8_t>(pixel);
+    byte[3] = 0xFF;
+    byte += 4;
   }
   return shown;
 }

@@ -15,14 +15,16 @@ export async function start(program) {
   const form = api.describeForm();
   document.title = form.caption;
 
-  const stage = new Stage(form, api);
-  const box = new MessageBox(document.body);
   const timers = new FormTimers((index) => {
     const updates = dispatch((a) => a.timerFire(index));
     // For the start-up figure: the first tick that drew (the first grating).
     if (updates.dirty && !document.body.dataset.firstDrawing)
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
   });
+  // The timer runs from the window's creation, while the page is built.
+  timers.sync(api.takeUpdates().timers);
+  const stage = new Stage(form, api);
+  const box = new MessageBox(document.body);
   let closed = false;
 
   function show(updates) {
@@ -55,7 +57,7 @@ export async function start(program) {
   fit();
   window.addEventListener("resize", fit);
 
-  show(api.takeUpdates());  // the timer runs from the window's creation
+  show(api.takeUpdates());
   dispatch((a) => a.activate());  // the page's first show is the first activation
   performance.mark("bq-activated");
   document.body.dataset.state = "running";

@@ -64,9 +64,8 @@ export class Stage {
     if (this.canvas.width !== imageWidth || this.canvas.height !== imageHeight) {
       this.canvas.width = imageWidth;  // clears it: shown again below
       this.canvas.height = imageHeight;
-      const white = new ImageData(imageWidth, imageHeight);
-      white.data.fill(255);
-      this.context.putImageData(white, 0, 0);
+      this.fillWhite(plan.shownWidth, 0, imageWidth, imageHeight);  // the margin
+      this.fillWhite(0, plan.shownHeight, plan.shownWidth, imageHeight);
     }
     const scale = plan.smooth ? plan.cssWidth / plan.shownWidth : 1 / dpr;
     const width = `${imageWidth * scale}px`;
@@ -107,6 +106,13 @@ export class Stage {
   // Client coordinates of a canvas pixel's centre (for hints over the drawing).
   toStage(x, y) {
     return [(x + 0.5) * this.cssScale, (y + 0.5) * this.cssScale];
+  }
+
+  fillWhite(left, top, right, bottom) {
+    if (right <= left || bottom <= top) return;
+    const white = new ImageData(right - left, bottom - top);
+    white.data.fill(255);
+    this.context.putImageData(white, left, top);
   }
 
   // Shows the canvas rectangle's pixels (canvas coordinates) at the zoom.
