@@ -93,7 +93,12 @@ std::array<TEntry, 360> BuildTable() {
 I128 DeltaQ96(Extended radians, std::int64_t degrees) {
   const int shift = radians.LsbExponent() + DeltaScale;
   U128 magnitude = radians.Significand();
-  magnitude = shift >= 0 ? magnitude << shift : magnitude >> -shift;
+  // Zero (angle 0) has the smallest exponent: a shift by 128 or more bits is
+  // undefined, and its result is 0 anyway.
+  if (shift <= -128)
+    magnitude = 0;
+  else
+    magnitude = shift >= 0 ? magnitude << shift : magnitude >> -shift;
   const I128 a =
       radians.IsNegative() ? -static_cast<I128>(magnitude) : static_cast<I128>(magnitude);
   return a - static_cast<I128>(degrees) * static_cast<I128>(DegreeQ96);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace platform::web {
+
+// A minimal JSON writer for the records the page reads: objects, arrays,
+// strings (UTF-8 passed through, control characters escaped), integers and
+// booleans. Commas are placed by the writer, so callers only nest.
+class TJsonWriter {
+ public:
+  TJsonWriter& BeginObject();
+  TJsonWriter& EndObject();
+  TJsonWriter& BeginArray();
+  TJsonWriter& EndArray();
+  TJsonWriter& Key(std::string_view key);
+  TJsonWriter& String(std::string_view value);
+  TJsonWriter& Int(std::int64_t value);
+  TJsonWriter& Bool(bool value);
+  TJsonWriter& Null();
+
+  const std::string& Text() const { return text_; }
+
+ private:
+  void BeforeValue();
+
+  std::string text_;
+  bool needComma_ = false;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,74 @@
+import { FormTimers } from "./form_timer.js";
+import { buildMenuBar } from "./menu_bar.js";
+import { MessageBox } from "./message_box.js";
+import { PointerInput } from "./pointer_input.js";
+import { bindApi } from "./program_api.js";
+import { Stage } from "./stage.js";
+
+// Loads the program's module (its main creates the form), builds the window
+// in the page and runs it: each event goes to the form, then the page shows
+// what the form reports changed.
+export async function start(program) {
+  const { default: createProgram } = await import(`./${program}.mjs`);
+  const api = bindApi(await createProgram());
+  performance.mark("bq-module-ready");
+  const form = api.describeForm();
+  document.title = form.caption;
+
+  const timers = new FormTimers((index) => {
+    const updates = dispatch((a) => a.timerFire(index));
+    // For the start-up figure: the first tick that drew (the first grating).
+    if (updates.dirty && !document.body.dataset.firstDrawing)
+      document.body.dataset.firstDrawing = performance.now().toFixed(1);
+  });
+  // The timer runs from the window's creation, while the page is built.
+  timers.sync(api.takeUpdates().timers);
+  const stage = new Stage(form, api);
+  const box = new MessageBox(document.body);
+  let closed = false;
+
+  function show(updates) {
+    if (updates.dirty) stage.paint(updates.dirty);
+    stage.setCursor(updates.cursor);
+    stage.showControls(updates.visible);
+    timers.sync(updates.timers);
+    if (updates.message) {
+      box.show(updates.message.text, updates.message.title,
+               () => dispatch((a) => a.messageClosed()));
+    }
+    if (updates.closed && !closed) {
+      closed = true;
+      timers.stopAll();
+      document.body.replaceChildren(closedNotice(form.caption));
+    }
+    return updates;
+  }
+  function dispatch(event) {
+    if (closed) return {};
+    event(api);
+    return show(api.takeUpdates());
+  }
+
+  const bar = buildMenuBar(form.menu, (index) => dispatch((a) => a.menuClick(index)));
+  document.body.append(bar, stage.element);
+  stage.onControlClick = (index) => dispatch((a) => a.controlClick(index));
+  new PointerInput(stage, dispatch);
+  const fit = () => stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
+  fit();
+  window.addEventListener("resize", fit);
+
+  show(api.takeUpdates());
+  dispatch((a) => a.activate());  // the page's first show is the first activation
+  performance.mark("bq-activated");
+  document.body.dataset.state = "running";
+}
+
+function closedNotice(caption) {
+  const notice = document.createElement("div");
+  notice.className = "closed";
+  const link = document.createElement("a");
+  link.href = "index.html";
+  link.textContent = "Zur Übersicht";
+  notice.append(`${caption} ist beendet. `, link);
+  return notice;
+}

@@ -1,0 +1,70 @@
+// The form's main menu as a desktop-style menu bar. An item with a drop-down
+// fires its click each time the drop-down opens, as the desktop menu does.
+export function buildMenuBar(items, click) {
+  const bar = document.createElement("nav");
+  bar.className = "menubar";
+  bar.setAttribute("role", "menubar");
+  const dropdowns = [];
+  const closeAll = () => {
+    for (const { button, list } of dropdowns) {
+      list.hidden = true;
+      button.setAttribute("aria-expanded", "false");
+    }
+  };
+  const holders = items.map(() => null);
+  items.forEach((item, index) => {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = item.caption;
+    button.dataset.name = item.name;
+    button.setAttribute("role", "menuitem");
+    const holder = item.parent < 0 ? bar : holders[item.parent];
+    if (item.dropDown) {
+      const menu = document.createElement("div");
+      menu.className = "menu";
+      const list = document.createElement("div");
+      list.className = "dropdown";
+      list.setAttribute("role", "menu");
+      list.hidden = true;
+      button.setAttribute("aria-haspopup", "true");
+      button.setAttribute("aria-expanded", "false");
+      menu.append(button, list);
+      holder.append(menu);
+      holders[index] = list;
+      dropdowns.push({ button, list });
+      button.addEventListener("click", (event) => {
+        event.stopPropagation();
+        const opening = list.hidden;
+        closeAll();
+        if (!opening) return;
+        list.hidden = false;
+        button.setAttribute("aria-expanded", "true");
+        click(index);
+      });
+    } else {
+      holder.append(button);
+      button.addEventListener("click", (event) => {
+        event.stopPropagation();
+        closeAll();
+        click(index);
+      });
+    }
+  });
+  // A press outside an open drop-down only closes it, as on the desktop:
+  // neither it nor its release reaches the drawing below.
+  let swallowing = false;
+  const swallow = (event) => {
+    event.stopPropagation();
+    event.preventDefault();
+  };
+  document.addEventListener("pointerdown", (event) => {
+    swallowing = !bar.contains(event.target) && dropdowns.some(({ list }) => !list.hidden);
+    if (!swallowing) return;
+    closeAll();
+    swallow(event);
+  }, true);
+  for (const type of ["pointerup", "click", "contextmenu"]) {
+    document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
+  }
+  return bar;
+}

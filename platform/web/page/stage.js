@@ -1,0 +1,131 @@
+import { canvasPixelAt, planScale } from "./scale.js";
+
+// The smallest size of at least n device pixels that is a whole number of
+// CSS pixels (n itself where no such size is near).
+function wholeInCss(n, dpr) {
+  for (let m = n; m < n + 16; ++m) if (Math.abs(m / dpr - Math.round(m / dpr)) < 1e-6) return m;
+  return n;
+}
+
+const cssColor = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
+
+// The drawing area: a <canvas> that only ever receives our image through
+// putImageData, and the child controls laid over it at their canvas places.
+export class Stage {
+  constructor(form, api) {
+    this.api = api;
+    this.width = form.width;
+    this.height = form.height;
+    this.element = document.createElement("div");
+    this.element.className = "stage";
+    this.canvas = document.createElement("canvas");
+    this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
+    this.canvas.dataset.height = this.height;
+    this.context = this.canvas.getContext("2d", { alpha: false });
+    this.element.append(this.canvas);
+    this.controls = form.controls.map((control, index) => this.createControl(control, index));
+    this.cssScale = 1;
+  }
+
+  createControl(control, index) {
+    const element = document.createElement("div");
+    element.dataset.name = control.name;
+    element.className = `control ${control.kind === "memo" ? "memo" : "statictext"}`;
+    element.textContent = control.kind === "memo" ? control.lines.join("\n") : control.caption;
+    if (control.kind === "memo") {
+      element.style.background = cssColor(control.color);
+      element.setAttribute("aria-readonly", "true");
+      let pressed = false;  // a left press and release inside fire its click
+      element.addEventListener("pointerdown", (e) => { pressed = e.button === 0; });
+      element.addEventListener("pointerup", (e) => {
+        if (pressed && e.button === 0) this.onControlClick?.(index);
+        pressed = false;
+      });
+      element.addEventListener("contextmenu", (e) => e.preventDefault());
+    }
+    element.hidden = !control.visible;
+    this.element.append(element);
+    return { element, control };
+  }
+
+  // Fits the drawing into the space left below the menu bar.
+  fit(availableWidth, availableHeight) {
+    const plan = planScale(this.api, availableWidth, availableHeight, window.devicePixelRatio,
+                           this.width, this.height);
+    this.cssScale = plan.cssWidth / this.width;
+    this.canvas.dataset.cssPerPixel = this.cssScale;  // for tools that aim at canvas pixels
+    // The image gets a white margin on the right and at the bottom so that
+    // its size in CSS pixels is whole: else the browser may stretch the
+    // shown pixels by one column or row to fit its layout grid.
+    const dpr = window.devicePixelRatio || 1;
+    const [imageWidth, imageHeight] = plan.smooth
+      ? [plan.shownWidth, plan.shownHeight]
+      : [wholeInCss(plan.shownWidth, dpr), wholeInCss(plan.shownHeight, dpr)];
+    if (this.canvas.width !== imageWidth || this.canvas.height !== imageHeight) {
+      this.canvas.width = imageWidth;  // clears it: shown again below
+      this.canvas.height = imageHeight;
+      this.fillWhite(plan.shownWidth, 0, imageWidth, imageHeight);  // the margin
+      this.fillWhite(0, plan.shownHeight, plan.shownWidth, imageHeight);
+    }
+    const scale = plan.smooth ? plan.cssWidth / plan.shownWidth : 1 / dpr;
+    const width = `${imageWidth * scale}px`;
+    const height = `${imageHeight * scale}px`;
+    Object.assign(this.element.style, { width, height });
+    Object.assign(this.canvas.style, { width, height });
+    this.canvas.classList.toggle("smooth", plan.smooth);
+    this.alignToDevicePixels();
+    for (const { element, control } of this.controls) {
+      const [left, top, width, height] = control.bounds.map((v) => v * this.cssScale);
+      Object.assign(element.style, {
+        left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px`,
+        fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
+      });
+    }
+    this.paint([0, 0, this.width, this.height]);
+  }
+
+  // A canvas pixel must start on a device pixel, or nearest-neighbour
+  // scaling shifts by half a pixel and doubles a row here and there: the
+  // drawing moves down/right to the next device pixel boundary.
+  alignToDevicePixels() {
+    const dpr = window.devicePixelRatio || 1;
+    this.element.style.marginTop = this.element.style.marginLeft = "0px";
+    const box = this.element.getBoundingClientRect();
+    const pad = (v) => (Math.ceil(v * dpr - 1e-6) - v * dpr) / dpr;
+    this.element.style.marginTop = `${pad(box.top)}px`;
+    this.element.style.marginLeft = `${pad(box.left)}px`;
+  }
+
+  // Client coordinates -> canvas pixel, also beyond the drawing's edges.
+  toCanvas(clientX, clientY) {
+    const box = this.canvas.getBoundingClientRect();
+    return [canvasPixelAt(this.api, clientX - box.left, box.width, this.canvas.width),
+            canvasPixelAt(this.api, clientY - box.top, box.height, this.canvas.height)];
+  }
+
+  // Client coordinates of a canvas pixel's centre (for hints over the drawing).
+  toStage(x, y) {
+    return [(x + 0.5) * this.cssScale, (y + 0.5) * this.cssScale];
+  }
+
+  fillWhite(left, top, right, bottom) {
+    if (right <= left || bottom <= top) return;
+    const white = new ImageData(right - left, bottom - top);
+    white.data.fill(255);
+    this.context.putImageData(white, left, top);
+  }
+
+  // Shows the canvas rectangle's pixels (canvas coordinates) at the zoom.
+  paint([left, top, right, bottom]) {
+    const block = this.api.copyRgba(left, top, right, bottom);
+    if (block) this.context.putImageData(block.image, block.left, block.top);
+  }
+
+  showControls(visible) {
+    visible.forEach((shown, index) => { this.controls[index].element.hidden = !shown; });
+  }
+
+  setCursor(cursor) {
+    this.canvas.style.cursor = cursor === -3 ? "crosshair" : "default";
+  }
+}

@@ -1,0 +1,129 @@
+#include "platform/web/page_api.h"
+
+#include <string>
+#include <vector>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#define BQ_EXPORT EMSCRIPTEN_KEEPALIVE
+#else
+#define BQ_EXPORT
+#endif
+
+namespace platform::web {
+
+namespace {
+
+TWebBackend* pageBackend = nullptr;
+std::int32_t copiedRect[4] = {0, 0, 0, 0};
+
+TMouseButton ButtonOf(std::int32_t code) {
+  switch (code) {
+    case 1:
+      return TMouseButton::mbRight;
+    case 2:
+      return TMouseButton::mbMiddle;
+    default:
+      return TMouseButton::mbLeft;
+  }
+}
+
+std::size_t IndexOf(std::int32_t index) {
+  return index < 0 ? SIZE_MAX : static_cast<std::size_t>(index);
+}
+
+}  // namespace
+
+void SetPageBackend(TWebBackend* backend) {
+  pageBackend = backend;
+}
+
+}  // namespace platform::web
+
+using platform::web::pageBackend;
+
+extern "C" {
+
+BQ_EXPORT void bq_activate() {
+  if (pageBackend) pageBackend->Activate();
+}
+
+BQ_EXPORT void bq_mouse_down(std::int32_t button, std::int32_t x, std::int32_t y) {
+  if (pageBackend) pageBackend->MouseDown(platform::web::ButtonOf(button), x, y);
+}
+
+BQ_EXPORT void bq_mouse_move(std::int32_t x, std::int32_t y) {
+  if (pageBackend) pageBackend->MouseMove(x, y);
+}
+
+BQ_EXPORT void bq_mouse_up(std::int32_t button, std::int32_t x, std::int32_t y) {
+  if (pageBackend) pageBackend->MouseUp(platform::web::ButtonOf(button), x, y);
+}
+
+BQ_EXPORT void bq_menu_click(std::int32_t menuIndex) {
+  if (pageBackend) pageBackend->MenuClick(platform::web::IndexOf(menuIndex));
+}
+
+BQ_EXPORT void bq_control_click(std::int32_t controlIndex) {
+  if (pageBackend) pageBackend->ControlClick(platform::web::IndexOf(controlIndex));
+}
+
+BQ_EXPORT void bq_timer_fire(std::int32_t timerIndex) {
+  if (pageBackend) pageBackend->TimerFire(platform::web::IndexOf(timerIndex));
+}
+
+BQ_EXPORT void bq_message_closed() {
+  if (pageBackend) pageBackend->MessageClosed();
+}
+
+BQ_EXPORT const char* bq_describe_form() {
+  static std::string text;
+  text = pageBackend ? pageBackend->DescribeForm() : "{}";
+  return text.c_str();
+}
+
+BQ_EXPORT const char* bq_take_updates() {
+  static std::string text;
+  text = pageBackend ? pageBackend->TakeUpdates() : "{}";
+  return text.c_str();
+}
+
+BQ_EXPORT std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight) {
+  const platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
+  if (!form) return platform::MinZoomQuarters;
+  return platform::LargestZoomFitting(form->ClientWidth(), form->ClientHeight(), availableWidth,
+                                      availableHeight);
+}
+
+BQ_EXPORT void bq_set_zoom(std::int32_t quarters) {
+  if (pageBackend) pageBackend->SetZoom(quarters);
+}
+
+BQ_EXPORT std::int32_t bq_shown_length(std::int32_t canvasLength) {
+  return platform::ShownLength(canvasLength,
+                               pageBackend ? pageBackend->Zoom() : platform::MinZoomQuarters);
+}
+
+BQ_EXPORT std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel) {
+  return platform::CanvasPixelAt(shownPixel,
+                                 pageBackend ? pageBackend->Zoom() : platform::MinZoomQuarters);
+}
+
+BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
+                                           std::int32_t bottom) {
+  static std::vector<std::uint8_t> bytes;
+  platform::TRect rect{left, top, right, bottom};
+  rect = pageBackend ? pageBackend->CopyRgba(rect, bytes) : platform::TRect{};
+  std::int32_t* out = platform::web::copiedRect;
+  out[0] = rect.Left;
+  out[1] = rect.Top;
+  out[2] = rect.Right;
+  out[3] = rect.Bottom;
+  return bytes.data();
+}
+
+BQ_EXPORT const std::int32_t* bq_copied_rect() {
+  return platform::web::copiedRect;
+}
+
+}  // extern "C"

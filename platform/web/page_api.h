@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/web/web_backend.h"
+
+namespace platform::web {
+
+// The backend that the page's entry points below talk to; the program's
+// web main sets it before the form is created.
+void SetPageBackend(TWebBackend* backend);
+
+}  // namespace platform::web
+
+// The entry points the page calls (exported from the WebAssembly module under
+// these names with a leading underscore). Buttons: 0 left, 1 right, 2 middle.
+// Strings and byte blocks stay valid until the next call of the same function.
+extern "C" {
+void bq_activate();
+void bq_mouse_down(std::int32_t button, std::int32_t x, std::int32_t y);
+void bq_mouse_move(std::int32_t x, std::int32_t y);
+void bq_mouse_up(std::int32_t button, std::int32_t x, std::int32_t y);
+void bq_menu_click(std::int32_t menuIndex);
+void bq_control_click(std::int32_t controlIndex);
+void bq_timer_fire(std::int32_t timerIndex);
+void bq_message_closed();
+const char* bq_describe_form();
+const char* bq_take_updates();
+// The shared scaler (platform/zoom.h) for the page: the largest zoom at which
+// the drawing fits the device pixels available, the zoom in use, a length in
+// shown pixels at that zoom, and the canvas pixel under a shown pixel.
+std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight);
+void bq_set_zoom(std::int32_t quarters);
+std::int32_t bq_shown_length(std::int32_t canvasLength);
+std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
+// RGBA bytes of the shown pixels of the canvas rectangle [left, right) x
+// [top, bottom), clipped to the picture; bq_copied_rect() then holds the
+// shown rectangle (4 values).
+const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
+                                 std::int32_t bottom);
+const std::int32_t* bq_copied_rect();
+}

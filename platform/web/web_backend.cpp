@@ -1,0 +1,212 @@
+#include "platform/web/web_backend.h"
+
+#include <algorithm>
+
+#include "platform/qt/pixel_density.h"
+#include "platform/web/json_writer.h"
+#include "platform/zoom.h"
+
+namespace platform::web {
+
+namespace {
+
+// The programs never look at the held keys and buttons.
+constexpr TShiftState NoShift = 0;
+
+void ScaleControl(TControl& control) {
+  using platform::qt::ScaleForDensity;
+  control.Left = ScaleForDensity(control.Left, PagePixelsPerInch);
+  control.Top = ScaleForDensity(control.Top, PagePixelsPerInch);
+  control.Width = ScaleForDensity(control.Width, PagePixelsPerInch);
+  control.Height = ScaleForDensity(control.Height, PagePixelsPerInch);
+  if (auto* memo = dynamic_cast<TMemo*>(&control))
+    memo->Font.Height = ScaleForDensity(memo->Font.Height, PagePixelsPerInch);
+}
+
+void WriteFont(TJsonWriter& json, const TFont& font, std::int32_t height) {
+  json.BeginObject().Key("name").String(font.Name).Key("height").Int(height).EndObject();
+}
+
+void WriteControl(TJsonWriter& json, const TControl& control, const TFont& formFont) {
+  json.BeginObject().Key("name").String(control.Name);
+  json.Key("bounds").BeginArray();
+  json.Int(control.Left).Int(control.Top).Int(control.Width).Int(control.Height).EndArray();
+  json.Key("visible").Bool(control.Visible);
+  if (const auto* memo = dynamic_cast<const TMemo*>(&control)) {
+    json.Key("kind").String("memo").Key("color").Int(memo->Color);
+    json.Key("font");
+    WriteFont(json, memo->Font, memo->Font.Height);
+    json.Key("lines").BeginArray();
+    for (const std::string& line : memo->Lines) json.String(line);
+    json.EndArray();
+  } else if (const auto* text = dynamic_cast<const TStaticText*>(&control)) {
+    json.Key("kind").String("text").Key("caption").String(text->Caption);
+    json.Key("font");
+    WriteFont(json, formFont, platform::qt::ScaleForDensity(formFont.Height, PagePixelsPerInch));
+  }
+  json.EndObject();
+}
+
+}  // namespace
+
+TWebBackend::~TWebBackend() {
+  if (form_) form_->SetHost(nullptr);
+}
+
+void TWebBackend::Present(TForm& form) {
+  if (form_) return;  // a page shows one form
+  form_ = &form;
+  form.SetHost(this);
+  for (TControl* control : form.Controls()) ScaleControl(*control);
+  form.UpdateExcludedRects();
+  if (form.Menu)
+    for (TMenuItem* item : form.Menu->Items) CollectMenuItems(*item, -1);
+}
+
+void TWebBackend::CollectMenuItems(TMenuItem& item, std::int32_t parent) {
+  const auto index = static_cast<std::int32_t>(menuItems_.size());
+  menuItems_.push_back({&item, parent});
+  for (const auto& sub : item.Items) CollectMenuItems(*sub, index);
+}
+
+std::int32_t TWebBackend::MenuIndexOf(std::string_view name) const {
+  for (std::size_t i = 0; i < menuItems_.size(); ++i)
+    if (menuItems_[i].Item->Name == name) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+int TWebBackend::Run(TForm&) {
+  return 0;
+}
+
+void TWebBackend::ShowMessage(const std::string& text, const std::string& title) {
+  messages_.push_back({text, title});
+}
+
+void TWebBackend::CloseRequested(TForm&) {
+  closed_ = true;
+}
+
+void TWebBackend::FormDestroyed(TForm& form) {
+  if (form_ != &form) return;
+  form_ = nullptr;
+  menuItems_.clear();
+}
+
+void TWebBackend::Activate() {
+  if (form_) form_->Activated();
+}
+
+void TWebBackend::MouseDown(TMouseButton button, std::int32_t x, std::int32_t y) {
+  if (AcceptsInput()) form_->MouseDown(button, NoShift, x, y);
+}
+
+void TWebBackend::MouseMove(std::int32_t x, std::int32_t y) {
+  if (AcceptsInput()) form_->MouseMove(NoShift, x, y);
+}
+
+void TWebBackend::MouseUp(TMouseButton button, std::int32_t x, std::int32_t y) {
+  if (AcceptsInput()) form_->MouseUp(button, NoShift, x, y);
+}
+
+void TWebBackend::MenuClick(std::size_t menuIndex) {
+  if (AcceptsInput() && menuIndex < menuItems_.size()) menuItems_[menuIndex].Item->Click();
+}
+
+void TWebBackend::ControlClick(std::size_t controlIndex) {
+  if (!AcceptsInput() || controlIndex >= form_->Controls().size()) return;
+  if (auto* memo = dynamic_cast<TMemo*>(form_->Controls()[controlIndex])) memo->Click();
+}
+
+void TWebBackend::TimerFire(std::size_t timerIndex) {
+  if (form_ && timerIndex < form_->Timers().size()) form_->Timers()[timerIndex]->Fire();
+}
+
+void TWebBackend::MessageClosed() {
+  if (messages_.empty()) return;
+  messages_.pop_front();
+  messageReported_ = false;
+}
+
+std::string TWebBackend::DescribeForm() const {
+  TJsonWriter json;
+  json.BeginObject();
+  if (form_) {
+    json.Key("caption").String(form_->Caption);
+    json.Key("title").String(Application.Title);
+    json.Key("width").Int(form_->ClientWidth()).Key("height").Int(form_->ClientHeight());
+    json.Key("menu").BeginArray();
+    for (const TMenuEntry& entry : menuItems_) {
+      json.BeginObject().Key("name").String(entry.Item->Name);
+      json.Key("caption").String(entry.Item->Caption).Key("parent").Int(entry.Parent);
+      json.Key("dropDown").Bool(!entry.Item->Items.empty()).EndObject();
+    }
+    json.EndArray().Key("controls").BeginArray();
+    for (const TControl* control : form_->Controls()) WriteControl(json, *control, form_->Font);
+    json.EndArray();
+  }
+  json.EndObject();
+  return json.Text();
+}
+
+std::string TWebBackend::TakeUpdates() {
+  TJsonWriter json;
+  json.BeginObject().Key("dirty");
+  const TRect dirty = form_ ? form_->Canvas.TakeDirtyRect() : TRect{};
+  if (dirty.IsEmpty())
+    json.Null();
+  else
+    json.BeginArray().Int(dirty.Left).Int(dirty.Top).Int(dirty.Right).Int(dirty.Bottom).EndArray();
+  json.Key("cursor").Int(form_ ? form_->Cursor.Get() : crDefault);
+  json.Key("visible").BeginArray();
+  if (form_)
+    for (const TControl* control : form_->Controls()) json.Bool(control->Visible);
+  json.EndArray().Key("timers").BeginArray();
+  if (form_)
+    for (const TTimer* timer : form_->Timers())
+      json.BeginArray().Int(timer->Interval).Bool(timer->Enabled).EndArray();
+  json.EndArray().Key("message");
+  // Each box is reported once; the page answers with MessageClosed.
+  if (!messages_.empty() && !messageReported_) {
+    messageReported_ = true;
+    json.BeginObject().Key("text").String(messages_.front().Text);
+    json.Key("title").String(messages_.front().Title).EndObject();
+  } else {
+    json.Null();
+  }
+  json.Key("closed").Bool(closed_).EndObject();
+  return json.Text();
+}
+
+void TWebBackend::SetZoom(int quarters) {
+  zoom_ = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
+}
+
+TRect TWebBackend::CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const {
+  out.clear();
+  if (!form_) return {};
+  const TCanvas& canvas = form_->Canvas;
+  TRect shown = ShownRectOf(rect, zoom_);
+  shown.Left = std::max(shown.Left, 0);
+  shown.Top = std::max(shown.Top, 0);
+  shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), zoom_));
+  shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), zoom_));
+  if (shown.IsEmpty()) return {};
+  const std::int32_t width = shown.Right - shown.Left;
+  const std::size_t count = std::size_t(width) * std::size_t(shown.Bottom - shown.Top);
+  std::vector<std::uint32_t> pixels(count);
+  ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, zoom_, shown,
+            pixels.data(), width);
+  out.resize(count * 4);
+  std::uint8_t* byte = out.data();
+  for (const std::uint32_t pixel : pixels) {  // 0x00RRGGBB
+    byte[0] = static_cast<std::uint8_t>(pixel >> 16);
+    byte[1] = static_cast<std::uint8_t>(pixel >> 8);
+    byte[2] = static_cast<std::uint8_t>(pixel);
+    byte[3] = 0xFF;
+    byte += 4;
+  }
+  return shown;
+}
+
+}  // namespace platform::web

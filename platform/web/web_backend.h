@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/zoom.h"
+
+namespace platform::web {
+
+// A CSS pixel is a 96th of an inch: the page lays out child controls as the
+// desktop host does on a 96-dpi screen.
+constexpr int PagePixelsPerInch = 96;
+
+// Presents one form in a web page. The page (JavaScript) forwards the user's
+// input and the clock's expiries to it, one event at a time; after each event
+// it reads TakeUpdates() and shows what changed. Nothing here blocks: a
+// message box is queued while its handler runs and shown by the page when
+// the handler has returned. Until the page reports it closed, the form gets
+// no mouse, menu or panel input, while its timers go on.
+class TWebBackend : public TBackend, public TFormHost {
+ public:
+  struct TMessage {
+    std::string Text;
+    std::string Title;
+  };
+
+  ~TWebBackend() override;
+
+  void Present(TForm& form) override;
+  // Returns at once: the page's event handlers are the message loop. The
+  // page's first show activates the form (Activate).
+  int Run(TForm& mainForm) override;
+  void ShowMessage(const std::string& text, const std::string& title) override;
+
+  void CloseRequested(TForm& form) override;
+  void FormDestroyed(TForm& form) override;
+
+  TForm* Form() const { return form_; }
+  // The index of the named menu item in DescribeForm's list, -1 if none.
+  std::int32_t MenuIndexOf(std::string_view name) const;
+
+  // Events from the page. Indices are those of DescribeForm().
+  void Activate();
+  void MouseDown(TMouseButton button, std::int32_t x, std::int32_t y);
+  void MouseMove(std::int32_t x, std::int32_t y);
+  void MouseUp(TMouseButton button, std::int32_t x, std::int32_t y);
+  void MenuClick(std::size_t menuIndex);
+  void ControlClick(std::size_t controlIndex);
+  void TimerFire(std::size_t timerIndex);
+  void MessageClosed();
+  bool MessageOpen() const { return !messages_.empty(); }
+
+  // The whole form as the page builds it: caption, drawing size, menu items
+  // (pre-order, each with its parent's index or -1), child controls, timers.
+  std::string DescribeForm() const;
+  // What the page must show after an event: the dirty rectangle of the
+  // canvas (taken), the cursor, each control's visibility, each timer's
+  // interval and state, the message to show, whether the form closed.
+  std::string TakeUpdates();
+
+  // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
+  // 1x until the page sets it.
+  void SetZoom(int quarters);
+  int Zoom() const { return zoom_; }
+
+  // The shown pixels (at the zoom, by the scaler every host uses) of the
+  // canvas rectangle rect, clipped to the picture, as RGBA bytes row by row
+  // as the page's ImageData wants them; returns the shown rectangle.
+  TRect CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const;
+
+ private:
+  void CollectMenuItems(TMenuItem& item, std::int32_t parent);
+  bool AcceptsInput() const { return form_ != nullptr && !MessageOpen(); }
+
+  TForm* form_ = nullptr;
+  struct TMenuEntry {
+    TMenuItem* Item;
+    std::int32_t Parent;
+  };
+  std::vector<TMenuEntry> menuItems_;
+  std::deque<TMessage> messages_;
+  bool messageReported_ = false;
+  int zoom_ = MinZoomQuarters;
+  bool closed_ = false;
+};
+
+}  // namespace platform::web

@@ -1,0 +1,109 @@
+// Both pages in Debian's chromium (headless), driven by playwright-core, served
+// from the built site folder by a small static server on 127.0.0.1.
+import { readFile } from "node:fs/promises";
+import http from "node:http";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { chromium } from "playwright-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const SiteDir = process.env.BQ_WEB_SITE ?? path.resolve(here, "../../build/web/site");
+const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
+                ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+
+export async function startServer() {
+  const server = http.createServer(async (request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).slice(1) || "index.html";
+    const file = path.join(SiteDir, path.normalize(name));
+    try {
+      const body = await readFile(file);
+      response.writeHead(200, { "content-type": Types[path.extname(file)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// The system chromium; playwright gives it a fresh profile directory of its own.
+export function launchBrowser() {
+  return chromium.launch({
+    executablePath: process.env.BQ_CHROMIUM ?? "/usr/bin/chromium",
+    headless: true,
+    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+           "--disable-background-networking", "--disable-component-update", "--disable-sync"],
+  });
+}
+
+// A page of the site with every request it makes recorded.
+// The default screen shows the drawing at 1x.
+export async function openProgram(browser, origin, program, contextOptions = {}) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...contextOptions });
+  const requests = [];
+  context.on("request", (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(`${origin}/${program}.html`);
+  await page.waitForSelector("body[data-state=running]");
+  return { context, page, requests, errors };
+}
+
+// The canvas pixel's centre in page coordinates.
+export async function pagePoint(page, x, y) {
+  const box = await page.locator(".stage canvas").boundingBox();
+  const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
+  return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
+}
+
+export async function mouseClick(page, x, y, button = "left") {
+  const [px, py] = await pagePoint(page, x, y);
+  await page.mouse.move(px, py);
+  await page.mouse.down({ button });
+  await page.mouse.up({ button });
+}
+
+// Pixels of one colour (0xRRGGBB) in the canvas within a square of the radius.
+// The <canvas> holds the shown pixels: these read canvas pixels at 1x only.
+export function countNear(page, x, y, radius, colour) {
+  return page.evaluate(([x, y, radius, colour]) => {
+    const canvas = document.querySelector(".stage canvas");
+    const left = Math.max(0, x - radius), top = Math.max(0, y - radius);
+    const data = canvas.getContext("2d").getImageData(left, top, 2 * radius + 1, 2 * radius + 1).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4)
+      count += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === colour ? 1 : 0;
+    return count;
+  }, [x, y, radius, colour]);
+}
+
+// A hash of the whole canvas image, to tell whether the drawing goes on.
+export function canvasHash(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector(".stage canvas");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; i += 4) hash = Math.imul(hash ^ data[i] ^ (data[i + 1] << 8) ^ (data[i + 2] << 16), 16777619);
+    return hash >>> 0;
+  });
+}
+
+export const Red = 0xff0000, Green = 0x008000, Black = 0x000000;
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Waits until the predicate on the page holds, up to the timeout.
+export async function eventually(check, timeoutMs = 2000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value || Date.now() > end) return value;
+    await sleep(50);
+  }
+}
+
+// Every request of the page went to the local server.
+export function onlyLocal(requests, origin) {
+  return requests.filter((url) => !url.startsWith(origin + "/") && !url.startsWith("data:"));
+}

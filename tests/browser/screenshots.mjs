@@ -1,0 +1,7 @@
+import path from "node:path";
+
+// Saves a picture of the page for the README when BQ_WEB_SCREENSHOT_DIR is set.
+export async function saveScreenshot(page, name) {
+  const folder = process.env.BQ_WEB_SCREENSHOT_DIR;
+  if (folder) await page.screenshot({ path: path.join(folder, name) });
+}

@@ -1,0 +1,162 @@
+// The browser host's C++ half, natively: what the page is told to build, what
+// it is told after each event, and the modal box that cannot block.
+#include "platform/web/web_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "brisel/form_brisel.h"
+#include "core/mouse.h"
+#include "platform/application.h"
+#include "quarnet/frm_quarnet.h"
+
+namespace {
+
+using platform::Application;
+using platform::TMouseButton;
+using platform::web::TWebBackend;
+
+// A program as its web main starts it, activated as by the page's first show.
+template <typename TFormClass>
+class WebProgram {
+ public:
+  explicit WebProgram(TFormClass*& global, bool activate = true) {
+    Application.Title = "Brisel";
+    auto backend = std::make_unique<TWebBackend>();
+    backend_ = backend.get();
+    Application.SetBackend(std::move(backend));
+    Application.CreateForm(global);
+    form_ = global;
+    Application.Run();
+    if (activate) backend_->Activate();
+    backend_->TakeUpdates();
+  }
+  ~WebProgram() {
+    Application.Terminate();
+    Application.SetBackend(nullptr);
+  }
+  TWebBackend& Backend() { return *backend_; }
+  TFormClass& Form() { return *form_; }
+  void Click(TMouseButton button, int x, int y) {
+    backend_->MouseMove(x, y);
+    backend_->MouseDown(button, x, y);
+    backend_->MouseUp(button, x, y);
+  }
+
+ private:
+  TWebBackend* backend_ = nullptr;
+  TFormClass* form_ = nullptr;
+};
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(WebBackend, DescribesMenusInPreOrderWithParentsAndControlsAt96Dpi) {
+  WebProgram program(brisel::FormBrisel);
+  const std::string form = program.Backend().DescribeForm();
+  EXPECT_TRUE(Contains(form, R"("caption":"Brisel","title":"Brisel","width":819,"height":541)"))
+      << form;
+  const char* menu[][2] = {{"MenNeu", "-1"},
+                           {"MenHalt", "-1"},
+                           {"UMenEnde", "1"},
+                           {"MenWeiter", "-1"},
+                           {"MenInfo", "-1"}};
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(program.Backend().MenuIndexOf(menu[i][0]), i);
+    EXPECT_TRUE(Contains(form, std::string("\"name\":\"") + menu[i][0] + "\",\"caption\":")) << i;
+  }
+  EXPECT_TRUE(Contains(form, R"("caption":"Anhalten","parent":-1,"dropDown":true)"));
+  EXPECT_TRUE(Contains(form, R"("caption":"Aufhoeren","parent":1,"dropDown":false)"));
+  // 177, 0, 622, 346 designed at 120 dpi; the font -15 likewise.
+  EXPECT_TRUE(Contains(form, R"("name":"UMenInfoMemo","bounds":[142,0,498,277],"visible":false)"));
+  EXPECT_TRUE(Contains(form, R"("font":{"name":"Comic Sans MS","height":-12})"));
+  EXPECT_TRUE(Contains(form, "\"Wellenlänge\""));
+  EXPECT_TRUE(Contains(form, "\"   zu löschen (rechte Maustaste)\""));
+}
+
+TEST(WebBackend, TimerStateFollowsTheMenusAndAufhoerenCloses) {
+  WebProgram program(brisel::FormBrisel);
+  TWebBackend& backend = program.Backend();
+  struct Step {
+    const char* item;
+    const char* expected;
+  };
+  const Step steps[] = {{"MenHalt", R"("timers":[[100,false]])"},
+                        {"MenWeiter", R"("timers":[[100,true]])"},
+                        {"MenInfo", R"("visible":[true,false])"},
+                        {"UMenEnde", R"("closed":true)"}};
+  for (const Step& step : steps) {
+    backend.MenuClick(backend.MenuIndexOf(step.item));
+    const std::string updates = backend.TakeUpdates();
+    EXPECT_TRUE(Contains(updates, step.expected)) << step.item << ": " << updates;
+  }
+  backend.ControlClick(0);  // the panel hides and the drawing area is wiped
+  const std::string updates = backend.TakeUpdates();
+  EXPECT_TRUE(Contains(updates, R"("dirty":[0,0,819,541])")) << updates;
+  EXPECT_TRUE(Contains(updates, R"("visible":[false,false])")) << updates;
+}
+
+TEST(WebBackend, BoxIsReportedOnceAndBlocksInputButNotTheTimer) {
+  WebProgram program(brisel::FormBrisel);
+  TWebBackend& backend = program.Backend();
+  program.Click(TMouseButton::mbLeft, 100, 200);
+  for (int i = 0; i < 11; ++i) program.Click(TMouseButton::mbRight, 400 + 20 * i, 50 + 40 * i);
+  const std::string first = backend.TakeUpdates();
+  EXPECT_TRUE(
+      Contains(first, R"("message":{"text":"nicht mehr als 10 Zielpunkte!","title":"Brisel"})"))
+      << first;
+  EXPECT_TRUE(backend.MessageOpen());
+  EXPECT_TRUE(Contains(backend.TakeUpdates(), R"("message":null)"));
+
+  const core::TScene before = program.Form().Scene;
+  program.Click(TMouseButton::mbLeft, 600, 100);      // would move the source
+  backend.MenuClick(backend.MenuIndexOf("MenHalt"));  // would stop the timer
+  EXPECT_EQ(program.Form().Scene.ZeigerTable[0].Position.X, before.ZeigerTable[0].Position.X);
+  EXPECT_TRUE(Contains(backend.TakeUpdates(), R"("timers":[[100,true]])"));
+  backend.TimerFire(0);
+  EXPECT_EQ(program.Form().Scene.PhaseCount, before.PhaseCount + 1);
+  EXPECT_FALSE(Contains(backend.TakeUpdates(), R"("dirty":null)"));
+
+  backend.MessageClosed();
+  EXPECT_FALSE(backend.MessageOpen());
+  program.Click(TMouseButton::mbLeft, 600, 100);
+  EXPECT_EQ(program.Form().Scene.ZeigerTable[0].Position.X, 600);
+}
+
+TEST(WebBackend, CopiesRgbaOfTheShownPixelsOfTheClippedRectangle) {
+  WebProgram program(quarnet::FrmQuarnet, false);  // a white canvas
+  platform::TCanvas& canvas = program.Form().Canvas;
+  canvas.Pen.Color = platform::RGB(0x12, 0x34, 0x56);
+  canvas.MoveTo(0, 1);
+  canvas.LineTo(2, 1);  // pixels (0,1) and (1,1); the end pixel is left out
+  std::vector<std::uint8_t> bytes;
+  const platform::TRect clipped = program.Backend().CopyRgba({-5, 0, 3, 2}, bytes);
+  EXPECT_EQ(clipped.Left, 0);
+  EXPECT_EQ(clipped.Right, 3);
+  EXPECT_EQ(clipped.Bottom, 2);
+  const std::vector<std::uint8_t> white{255, 255, 255, 255}, ink{0x12, 0x34, 0x56, 255};
+  std::vector<std::uint8_t> expected;
+  for (const auto* pixel : {&white, &white, &white, &ink, &ink, &white})
+    expected.insert(expected.end(), pixel->begin(), pixel->end());
+  EXPECT_EQ(bytes, expected);
+  EXPECT_TRUE(program.Backend().CopyRgba({900, 0, 950, 5}, bytes).IsEmpty());
+  EXPECT_TRUE(bytes.empty());
+
+  program.Backend().SetZoom(8);  // 2x: each pixel a 2 x 2 block, in shown coordinates
+  const platform::TRect shown = program.Backend().CopyRgba({1, 1, 3, 2}, bytes);
+  EXPECT_EQ(shown.Left, 2);
+  EXPECT_EQ(shown.Top, 2);
+  EXPECT_EQ(shown.Right, 6);
+  EXPECT_EQ(shown.Bottom, 4);
+  expected.clear();
+  for (int row = 0; row < 2; ++row)
+    for (const auto* pixel : {&ink, &ink, &white, &white})
+      expected.insert(expected.end(), pixel->begin(), pixel->end());
+  EXPECT_EQ(bytes, expected);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+// tick_timing: Quarnet's tick with ten targets, timed natively and in
+// WebAssembly (under node) with the same code: microseconds per tick, the
+// median of 9 batches of 200 ticks, with and without the chain phase cache.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+#include "core/animation.h"
+#include "core/chain.h"
+#include "core/scene.h"
+
+namespace {
+
+double MicrosecondsPerTick(bool cached) {
+  core::TScene scene(core::QuarnetProgram);
+  core::ResetScene(scene, 811, 536);
+  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::TZeigerKind::Source);
+  for (int i = 1; i <= 10; ++i)
+    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450},
+                     core::TZeigerKind::Target);
+  platform::TCanvas canvas(811, 536);
+  // Uncached: every chain's phases are computed afresh at every tick.
+  const auto tick = [&] {
+    if (!cached) scene.ChainPhases = core::TChainPhaseCache{};
+    core::Tick(scene, canvas);
+  };
+  for (int i = 0; i < 50; ++i) tick();  // warm up
+  constexpr int Batch = 200;
+  std::vector<double> batches;
+  for (int b = 0; b < 9; ++b) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < Batch; ++i) tick();
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
+    batches.push_back(spent.count() / Batch);
+  }
+  std::sort(batches.begin(), batches.end());
+  return batches[batches.size() / 2];
+}
+
+}  // namespace
+
+int main() {
+  std::printf("quarnet tick, 10 targets, cached:   %.1f us\n", MicrosecondsPerTick(true));
+  std::printf("quarnet tick, 10 targets, uncached: %.1f us\n", MicrosecondsPerTick(false));
+  return 0;
+}
