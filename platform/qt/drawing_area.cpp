@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/qt/event_trace.h"
+
 namespace platform::qt {
 
 namespace {
@@ -107,6 +109,7 @@ void TDrawingArea::mousePressEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   form_.MouseDown(*button, NoShift, CanvasPixelAt(p.x(), grid_), CanvasPixelAt(p.y(), grid_));
   ShowCanvasChanges();
+  TraceEvent("press");
 }
 
 // During a drag Qt keeps sending moves to the widget that took the press,
@@ -123,6 +126,7 @@ void TDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF p = event->position();
   form_.MouseUp(*button, NoShift, CanvasPixelAt(p.x(), grid_), CanvasPixelAt(p.y(), grid_));
   ShowCanvasChanges();
+  TraceEvent("release");
 }
 
 }  // namespace platform::qt

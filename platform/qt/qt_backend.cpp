@@ -14,8 +14,7 @@ TQtBackend::TQtBackend(int& argc, char** argv) {
   // Whole scale factors only: the window keeps its designed 827 x 595 on a
   // 120-dpi screen (ratio 1.25 -> 1) and the canvas is never scaled by a
   // fraction, which would blur its one-pixel lines.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   ownApplication_ = std::make_unique<QApplication>(argc, argv);
 }
 
@@ -40,10 +39,6 @@ void TQtBackend::Show(TForm& form) {
   TFormWindow* window = Window(form);
   if (!window) return;
   window->ShowAndActivate();
-  // Activation is asynchronous and, on an X server without a window manager,
-  // may never be reported; the showing of the window counts as its first
-  // activation (later ones are no-ops in the form).
-  window->Dispatch([&form] { form.Activated(); });
 }
 
 int TQtBackend::Run(TForm& mainForm) {
