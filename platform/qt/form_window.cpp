@@ -124,7 +124,10 @@ void TFormWindow::CreateControls(int logicalDpi) {
     if (auto* memo = dynamic_cast<TMemo*>(control)) {
       memo->Font.Height = ScaleForDensity(memo->Font.Height, logicalDpi);
       auto* view = new TMemoView(*memo, std::abs(memo->Font.Height), drawingArea_);
-      view->SetAfterClick([this] { drawingArea_->ShowCanvasChanges(); });
+      view->SetAfterClick([this] {
+        drawingArea_->ShowCanvasChanges();
+        TraceEvent("release");  // the panel takes its click on the release
+      });
       widget = view;
     } else if (auto* text = dynamic_cast<TStaticText*>(control)) {
       auto* label = new QLabel(QString::fromStdString(text->Caption), drawingArea_);

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -162,9 +163,33 @@ std::vector<TWindowId> TXServer::MappedWindows() const {
 }
 
 std::optional<TWindowId> TXServer::FindWindow(const std::string& title) const {
-  for (TWindowId window : MappedWindows())
+  for (TWindowId window : MappedWindows()) {
     if (WindowTitle(display_, window) == title) return window;
+    // A window manager's frame holds the program's window a level or two down.
+    if (auto inside = FindTitled(window, title, 2)) return inside;
+  }
   return std::nullopt;
+}
+
+std::optional<TWindowId> TXServer::FindTitled(TWindowId parent, const std::string& title,
+                                              int depth) const {
+  Window root = 0, up = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (depth <= 0 || !XQueryTree(display_, parent, &root, &up, &children, &count)) return {};
+  std::optional<TWindowId> found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+        attributes.map_state != IsViewable)
+      continue;
+    if (WindowTitle(display_, children[i]) == title)
+      found = children[i];
+    else
+      found = FindTitled(children[i], title, depth - 1);
+  }
+  if (children) XFree(children);
+  return found;
 }
 
 std::optional<TWindowId> TXServer::WaitForWindow(const std::string& title,
@@ -185,6 +210,27 @@ std::optional<TBox> TXServer::Geometry(TWindowId window) const {
   if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
     return std::nullopt;
   return TBox{x, y, attributes.width, attributes.height};
+}
+
+bool TXServer::WindowManagerRunning() const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+  const bool found =
+      XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
+                         &type, &format, &count, &after, &data) == Success &&
+      count == 1;
+  if (data) XFree(data);
+  return found;
+}
+
+void TXServer::Crash() {
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+  kill(xvfb_->Pid(), SIGKILL);
+  xvfb_->WaitForExit(milliseconds(5000));
 }
 
 std::optional<TWindowId> TXServer::FocusedWindow() const {

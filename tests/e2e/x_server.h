@@ -37,16 +37,25 @@ class TXServer {
   // The mapped top-level windows, bottom to top.
   std::vector<TWindowId> MappedWindows() const;
   // A mapped window whose title is exactly the given one (titles are
-  // compared as they are, unlike xdotool's case-blind search).
+  // compared as they are, unlike xdotool's case-blind search): a top-level
+  // one, or one that a window manager has put into its frame.
   std::optional<TWindowId> FindWindow(const std::string& title) const;
   std::optional<TWindowId> WaitForWindow(const std::string& title, milliseconds timeout) const;
-  // The window's place on the screen and its size (outer, as no window
-  // manager adds a frame).
+  // The window's place on the screen and its size (without a window
+  // manager's frame).
   std::optional<TBox> Geometry(TWindowId window) const;
   // The window that has the keyboard focus.
   std::optional<TWindowId> FocusedWindow() const;
+  // A window manager has announced itself on the root window.
+  bool WindowManagerRunning() const;
+
+  // Kills the server as a crash would, leaving its clients with a broken
+  // connection; this process's own connection is closed first.
+  void Crash();
 
  private:
+  std::optional<TWindowId> FindTitled(TWindowId parent, const std::string& title, int depth) const;
+
   std::unique_ptr<TChildProcess> xvfb_;
   std::string displayName_;
   _XDisplay* display_ = nullptr;
