@@ -44,12 +44,8 @@ bool TicksAfter(const std::vector<std::string>& events, int input, int ticks) {
 void StartWindowManager(TXServer& server, std::unique_ptr<TChildProcess>& manager) {
   manager = std::make_unique<TChildProcess>(std::vector<std::string>{"openbox"},
                                             TEnvironment{"DISPLAY=" + server.DisplayName()});
-  const auto deadline = Clock::now() + milliseconds(15000);
-  while (!server.WindowManagerRunning()) {
-    if (Clock::now() >= deadline || !manager->Running())
-      throw std::runtime_error("openbox did not come up (is it installed?)");
-    std::this_thread::sleep_for(milliseconds(20));
-  }
+  if (!server.WindowManagerFrames(milliseconds(15000)))
+    throw std::runtime_error("openbox did not come up (is it installed?)");
 }
 
 }  // namespace
@@ -65,10 +61,34 @@ TProgramSession::TProgramSession(const std::string& path, const std::string& tit
       TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb", "BQ_EVENT_TRACE=1"},
       -1, log_->WriteFd());
   log_->ChildStarted();
+  // The program activates its window once the geometry is final (a window
+  // manager's frame fitted): only then is the drawing area measured.
+  const auto activated = [](const std::vector<std::string>& events) {
+    return std::find(events.begin(), events.end(), "activate") != events.end();
+  };
+  if (!log_->WaitUntil(activated, milliseconds(15000)))
+    throw std::runtime_error(title + " did not activate its window");
   const auto window = server_->WaitForWindow(title, milliseconds(15000));
   if (!window) throw std::runtime_error("no window titled " + title);
   window_ = *window;
+  if (options.WindowManager) AwaitOuterSizeFitted(milliseconds(10000));
   MeasureMenuBar(milliseconds(10000));
+}
+
+// The program has already settled on its inside size when it activates; the
+// X server gets there a moment later.
+void TProgramSession::AwaitOuterSizeFitted(milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    const auto box = server_->Geometry(window_);
+    const auto frame = server_->FrameExtents(window_);
+    if (box && frame && box->Width + frame->Left + frame->Right == OuterWidth &&
+        box->Height + frame->Top + frame->Bottom == OuterHeight)
+      return;
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("the window's outer size was never fitted to its frame");
+    std::this_thread::sleep_for(milliseconds(20));
+  }
 }
 
 TProgramSession::~TProgramSession() {

@@ -80,6 +80,7 @@ class TProgramSession {
   void ClickMenuItem(int index, bool handled = true);
 
  private:
+  void AwaitOuterSizeFitted(milliseconds timeout) const;
   void MeasureMenuBar(milliseconds timeout);
 
   std::unique_ptr<TXServer> server_;

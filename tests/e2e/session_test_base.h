@@ -24,7 +24,10 @@ class TFailureGrabber : public ::testing::EmptyTestEventListener {
   void OnTestPartResult(const ::testing::TestPartResult& result) override {
     if (!result.failed() || saved_) return;
     saved_ = true;
-    server_.GrabScreen().SavePng(path_);
+    try {
+      server_.GrabScreen().SavePng(path_);
+    } catch (const std::exception&) {  // the server is gone: nothing to see
+    }
   }
 
  private:

@@ -125,6 +125,7 @@ TXServer::~TXServer() {
 }
 
 TScreenImage TXServer::Grab(const TBox& wanted) const {
+  if (!display_) throw std::runtime_error("the X server has been crashed");
   const int left = std::max(0, wanted.X), top = std::max(0, wanted.Y);
   const int right = std::min(ScreenWidth, wanted.Right());
   const int bottom = std::min(ScreenHeight, wanted.Bottom());
@@ -212,18 +213,24 @@ std::optional<TBox> TXServer::Geometry(TWindowId window) const {
   return TBox{x, y, attributes.width, attributes.height};
 }
 
-bool TXServer::WindowManagerRunning() const {
-  Atom type = 0;
-  int format = 0;
-  unsigned long count = 0, after = 0;
-  unsigned char* data = nullptr;
-  const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
-  const bool found =
-      XGetWindowProperty(display_, DefaultRootWindow(display_), check, 0, 1, False, XA_WINDOW,
-                         &type, &format, &count, &after, &data) == Success &&
-      count == 1;
-  if (data) XFree(data);
-  return found;
+bool TXServer::WindowManagerFrames(milliseconds timeout) const {
+  const Window root = DefaultRootWindow(display_);
+  const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(display_, probe);
+  XSync(display_, False);
+  const auto deadline = Clock::now() + timeout;
+  bool framed = false;
+  while (!framed && Clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+    Window up = 0, top = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, probe, &top, &up, &children, &count)) framed = up != root;
+    if (children) XFree(children);
+  }
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return framed;
 }
 
 void TXServer::Crash() {
@@ -231,6 +238,24 @@ void TXServer::Crash() {
   display_ = nullptr;
   kill(xvfb_->Pid(), SIGKILL);
   xvfb_->WaitForExit(milliseconds(5000));
+}
+
+std::optional<TFrame> TXServer::FrameExtents(TWindowId window) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  std::optional<TFrame> frame;
+  if (XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      data && format == 32 && count == 4) {
+    const auto* edge = reinterpret_cast<const long*>(data);  // Xlib hands out 32-bit items as long
+    frame = TFrame{static_cast<int>(edge[0]), static_cast<int>(edge[1]), static_cast<int>(edge[2]),
+                   static_cast<int>(edge[3])};
+  }
+  if (data) XFree(data);
+  return frame;
 }
 
 std::optional<TWindowId> TXServer::FocusedWindow() const {

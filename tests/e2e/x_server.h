@@ -16,6 +16,14 @@ namespace e2e {
 
 using TWindowId = unsigned long;
 
+// The widths of a window manager's frame edges.
+struct TFrame {
+  int Left = 0;
+  int Right = 0;
+  int Top = 0;
+  int Bottom = 0;
+};
+
 // A private Xvfb (24-bit, no window manager) on a display number that the
 // server picks itself, with one client connection for grabbing the screen
 // and finding windows.
@@ -44,13 +52,18 @@ class TXServer {
   // The window's place on the screen and its size (without a window
   // manager's frame).
   std::optional<TBox> Geometry(TWindowId window) const;
+  // The frame that a window manager put around the window (_NET_FRAME_EXTENTS).
+  std::optional<TFrame> FrameExtents(TWindowId window) const;
   // The window that has the keyboard focus.
   std::optional<TWindowId> FocusedWindow() const;
-  // A window manager has announced itself on the root window.
-  bool WindowManagerRunning() const;
+  // A window manager frames a window mapped now: a probe window is mapped
+  // and, within the timeout, put into a frame. (A manager announces itself
+  // on the root window before it takes on new windows.)
+  bool WindowManagerFrames(milliseconds timeout) const;
 
   // Kills the server as a crash would, leaving its clients with a broken
-  // connection; this process's own connection is closed first.
+  // connection; this process's own connection is closed first, and nothing
+  // more can be asked of the server.
   void Crash();
 
  private:
