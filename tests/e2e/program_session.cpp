@@ -1,6 +1,7 @@
 #include "tests/e2e/program_session.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -56,9 +57,15 @@ TProgramSession::TProgramSession(const std::string& path, const std::string& tit
       user_(std::make_unique<TUserInput>(server_->DisplayName())),
       log_(std::make_unique<TEventLog>()) {
   if (options.WindowManager) StartWindowManager(*server_, windowManager_);
+  // In sanitizer builds the leak checker lists the suppressions it used
+  // when the program ends; that list is not the program's output.
+  const char* leakOptions = std::getenv("LSAN_OPTIONS");
+  const std::string quietLeakCheck = "LSAN_OPTIONS=" + std::string(leakOptions ? leakOptions : "") +
+                                     (leakOptions ? ":" : "") + "print_suppressions=0";
   program_ = std::make_unique<TChildProcess>(
       std::vector<std::string>{path},
-      TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb", "BQ_EVENT_TRACE=1"},
+      TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb", "BQ_EVENT_TRACE=1",
+                   quietLeakCheck},
       -1, log_->WriteFd());
   log_->ChildStarted();
   // The program activates its window once the geometry is final (a window
