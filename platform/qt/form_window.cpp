@@ -20,7 +20,8 @@ namespace {
 // How long the first activation waits for a window manager's frame: a
 // manager that announces itself but never frames the window, or refuses its
 // size (a tiling one), gets the scene reset at whatever geometry the window
-// has then. Managers that frame windows do so within a few ms of the map.
+// has then. Managers that do frame windows do so right after the map; the
+// limit only bounds the wait for those that never do.
 constexpr int FrameWaitLimitMs = 2000;
 
 }  // namespace
