@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/qt/event_trace.h"
 #include "platform/qt/touch_gestures.h"
 #include "platform/zoom.h"
 
@@ -217,12 +218,14 @@ void TDrawingArea::DeliverPress(TMouseButton button, const QPointF& logical) {
   const TPoint p = CanvasPointAt(logical);
   form_.MouseDown(button, NoShift, p.X, p.Y);
   ShowCanvasChanges();
+  TraceEvent("press");
 }
 
 void TDrawingArea::DeliverRelease(TMouseButton button, const QPointF& logical) {
   const TPoint p = CanvasPointAt(logical);
   form_.MouseUp(button, NoShift, p.X, p.Y);
   ShowCanvasChanges();
+  TraceEvent("release");
 }
 
 void TDrawingArea::mousePressEvent(QMouseEvent* event) {

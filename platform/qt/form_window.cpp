@@ -8,14 +8,27 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/qt/event_trace.h"
 #include "platform/qt/memo_view.h"
 #include "platform/qt/menu_keys.h"
 #include "platform/qt/pixel_density.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
 #include "platform/zoom.h"
 
 namespace platform::qt {
+
+namespace {
+
+// How long the first activation waits for a window manager's frame: a
+// manager that announces itself but never frames the window, or refuses its
+// size (a tiling one), gets the scene reset at whatever geometry the window
+// has then. Managers that do frame windows do so right after the map; the
+// limit only bounds the wait for those that never do.
+constexpr int FrameWaitLimitMs = 2000;
+
+}  // namespace
 
 TFormWindow::TFormWindow(TForm& form)
     : form_(form),
@@ -53,11 +66,33 @@ QTimer* TFormWindow::Clock(const TTimer& timer) const {
 }
 
 void TFormWindow::ShowAndActivate() {
+  frameExpected_ = WindowManagerFramesWindows();
   show();
   raise();
   // Without a window manager Qt hands the input focus over itself once the
   // window is mapped.
   activateWindow();
+  firstActivationWanted_ = true;
+  if (frameExpected_)
+    QTimer::singleShot(FrameWaitLimitMs, this, [this] {
+      frameWaitOver_ = true;
+      ActivateOnceGeometrySettles();
+    });
+  ActivateOnceGeometrySettles();
+}
+
+// The scene reset places the grating from the client size, so it must see
+// the size that the window keeps.
+bool TFormWindow::GeometrySettled() const {
+  if (!frameExpected_ || frameWaitOver_) return true;
+  return outerSizeFitted_ && frameGeometry().size() == designOuterSize_;
+}
+
+void TFormWindow::ActivateOnceGeometrySettles() {
+  if (firstActivationDone_ || !firstActivationWanted_ || !GeometrySettled()) return;
+  firstActivationDone_ = true;
+  Dispatch([this] { form_.Activated(); });
+  TraceEvent("activate");
 }
 
 template <typename TContainer>
@@ -66,15 +101,20 @@ void TFormWindow::AddMenuItem(TContainer& container, TMenuItem& item) {
   if (item.Items.empty()) {
     QAction* action = container.addAction(caption);
     action->setObjectName(QString::fromStdString(item.Name));
-    connect(action, &QAction::triggered, this,
-            [this, &item] { Dispatch([&item] { item.Click(); }); });
+    connect(action, &QAction::triggered, this, [this, &item] {
+      Dispatch([&item] { item.Click(); });
+      TraceEvent("menu");
+    });
     return;
   }
   // An item with a drop-down fires its click every time the drop-down opens,
   // whether a sub-item is chosen afterwards or not.
   QMenu* menu = container.addMenu(caption);
   menu->setObjectName(QString::fromStdString(item.Name));
-  connect(menu, &QMenu::aboutToShow, this, [this, &item] { Dispatch([&item] { item.Click(); }); });
+  connect(menu, &QMenu::aboutToShow, this, [this, &item] {
+    Dispatch([&item] { item.Click(); });
+    TraceEvent("menu");
+  });
   for (const auto& sub : item.Items) AddMenuItem(*menu, *sub);
 }
 
@@ -97,7 +137,10 @@ void TFormWindow::CreateControls(int logicalDpi) {
     if (auto* memo = dynamic_cast<TMemo*>(control)) {
       memo->Font.Height = ScaleForDensity(memo->Font.Height, logicalDpi);
       auto* view = new TMemoView(*memo, std::abs(memo->Font.Height), drawingArea_);
-      view->SetAfterClick([this] { drawingArea_->ShowCanvasChanges(); });
+      view->SetAfterClick([this] {
+        drawingArea_->ShowCanvasChanges();
+        TraceEvent("release");  // the panel takes its click on the release
+      });
       widget = view;
     } else if (auto* text = dynamic_cast<TStaticText*>(control)) {
       auto* label = new QLabel(QString::fromStdString(text->Caption), drawingArea_);
@@ -128,7 +171,10 @@ void TFormWindow::CreateTimers() {
   for (TTimer* timer : form_.Timers()) {
     auto* clock = new QTimer(this);
     clock->setTimerType(Qt::PreciseTimer);
-    connect(clock, &QTimer::timeout, this, [this, timer] { Dispatch([timer] { timer->Fire(); }); });
+    connect(clock, &QTimer::timeout, this, [this, timer] {
+      Dispatch([timer] { timer->Fire(); });
+      TraceEvent("tick");
+    });
     timers_.emplace_back(timer, clock);
     SyncTimer(*timer);
   }
@@ -150,13 +196,20 @@ bool TFormWindow::event(QEvent* event) {
   const bool handled = QMainWindow::event(event);
   switch (event->type()) {
     case QEvent::WindowActivate:
-      Dispatch([this] { form_.Activated(); });  // the form fires OnActivate the first time only
+      // The form fires OnActivate the first time only; until the geometry
+      // has settled that first time is still to come.
+      firstActivationWanted_ = true;
+      if (firstActivationDone_)
+        Dispatch([this] { form_.Activated(); });
+      else
+        ActivateOnceGeometrySettles();
       break;
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize:
       FitOuterSize();
       TrackOuterGeometry();
+      ActivateOnceGeometrySettles();
       break;
     default:
       break;

@@ -30,7 +30,11 @@ class TFormWindow : public QMainWindow {
   QSize DesignOuterSize() const { return designSize_; }
 
   // Shows the window at the form's place and asks the window system to
-  // activate it.
+  // activate it. The showing counts as the form's first activation (on an
+  // X server without a window manager none may ever be reported), but that
+  // activation, and with it the scene reset, waits until the window has its
+  // final geometry: a window manager's frame known and the outer size fitted
+  // into it, or at once when no manager frames windows.
   void ShowAndActivate();
 
   // Runs one event of the form's and shows what its handlers drew.
@@ -57,6 +61,8 @@ class TFormWindow : public QMainWindow {
   void CreateTimers();
   void FitOuterSize();
   void TrackOuterGeometry();
+  bool GeometrySettled() const;
+  void ActivateOnceGeometrySettles();
 
   TForm& form_;
   TDrawingArea* drawingArea_;
@@ -66,6 +72,10 @@ class TFormWindow : public QMainWindow {
   QSize designSize_;       // at 1x
   QSize designOuterSize_;  // at the starting zoom
   bool outerSizeFitted_ = false;
+  bool frameExpected_ = false;  // a window manager will frame the window
+  bool frameWaitOver_ = false;
+  bool firstActivationWanted_ = false;
+  bool firstActivationDone_ = false;
 };
 
 }  // namespace platform::qt

@@ -43,10 +43,6 @@ void TQtBackend::Show(TForm& form) {
   TFormWindow* window = Window(form);
   if (!window) return;
   window->ShowAndActivate();
-  // Activation is asynchronous and, on an X server without a window manager,
-  // may never be reported; the showing of the window counts as its first
-  // activation (later ones are no-ops in the form).
-  window->Dispatch([&form] { form.Activated(); });
 }
 
 int TQtBackend::Run(TForm& mainForm) {

@@ -27,8 +27,10 @@ class TQtBackend : public TBackend, public TFormHost {
   void ShowMessage(const std::string& text, const std::string& title) override;
 
   // What Run does before it enters the loop: shows the window at its place
-  // and size and activates it; the form's first activation comes at the
-  // latest here, before any tick of its timers is handled.
+  // and size and activates it. The form's first activation comes here when
+  // no window manager frames the window, else once the frame is known and
+  // the outer size fitted into it; ticks before it find no reset scene and
+  // draw nothing.
   void Show(TForm& form);
 
   TFormWindow* Window(const TForm& form) const;

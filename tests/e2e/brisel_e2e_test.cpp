@@ -95,7 +95,8 @@ class BriselEndToEnd : public SessionTest {
 void BriselEndToEnd::EleventhTargetOpensMessageBox() {
   for (int i = 0; i < 10 - 1 - static_cast<int>(OtherTargets.size()); ++i)
     Session().ClickClient(80 + 90 * i, FillerRowY, TButton::Right);
-  Session().ClickClient(EleventhTarget.X, EleventhTarget.Y, TButton::Right);
+  // The press opens the box, whose modal loop swallows the release.
+  Session().ClickClient(EleventhTarget.X, EleventhTarget.Y, TButton::Right, false);
   // The box is titled with the application title, taken from the file name.
   const auto box = Session().Server().WaitForWindow("brisel", milliseconds(5000));
   ASSERT_TRUE(box) << "no message box";
@@ -116,8 +117,8 @@ void BriselEndToEnd::EleventhTargetOpensMessageBox() {
   EXPECT_GT(ChangesOverHalfASecond(outsideBox), 0) << "the animation stopped behind the box";
 
   // Behind the box the window takes no mouse or menu input.
-  Session().ClickClient(BlockedClick.X, BlockedClick.Y, TButton::Left);
-  Session().ClickMenuItem(MenInfo);
+  Session().ClickClient(BlockedClick.X, BlockedClick.Y, TButton::Left, false);
+  Session().ClickMenuItem(MenInfo, false);
   Pause(400);
   const TScreenImage blocked = Session().GrabClient();
   EXPECT_TRUE(ShowsSource(blocked, Source)) << "a click behind the box moved the source";

@@ -36,7 +36,8 @@ struct TExecArgs {
         overridden = overridden || o.substr(0, o.find('=')) == name;
       if (!overridden) EnvStrings.push_back(entry);
     }
-    for (const std::string& o : environment) EnvStrings.push_back(o);
+    for (const std::string& o : environment)
+      if (o.find('=') != std::string::npos) EnvStrings.push_back(o);
     for (std::string& s : EnvStrings) Envp.push_back(s.data());
     Envp.push_back(nullptr);
   }
@@ -48,10 +49,10 @@ int DecodeStatus(int status) {
   return -1;
 }
 
-// stdoutFd -1 leaves standard output as it is; inheritedFd stays open in the
-// child under its own number.
+// stdoutFd and stderrFd -1 leave those outputs as they are; inheritedFd
+// stays open in the child under its own number.
 pid_t Spawn(const std::vector<std::string>& argv, const TEnvironment& environment, int stdoutFd,
-            int inheritedFd) {
+            int stderrFd, int inheritedFd) {
   TExecArgs args(argv, environment);
   const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
   const pid_t parent = getpid();
@@ -62,6 +63,7 @@ pid_t Spawn(const std::vector<std::string>& argv, const TEnvironment& environmen
     if (getppid() != parent) _exit(127);
     dup2(devNull, STDIN_FILENO);
     if (stdoutFd >= 0) dup2(stdoutFd, STDOUT_FILENO);
+    if (stderrFd >= 0) dup2(stderrFd, STDERR_FILENO);
     if (inheritedFd >= 0) fcntl(inheritedFd, F_SETFD, 0);
     execvpe(args.Argv[0], args.Argv.data(), args.Envp.data());
     _exit(127);
@@ -73,8 +75,8 @@ pid_t Spawn(const std::vector<std::string>& argv, const TEnvironment& environmen
 }  // namespace
 
 TChildProcess::TChildProcess(const std::vector<std::string>& argv, const TEnvironment& environment,
-                             int inheritedFd)
-    : pid_(Spawn(argv, environment, -1, inheritedFd)) {}
+                             int inheritedFd, int stderrFd)
+    : pid_(Spawn(argv, environment, -1, stderrFd, inheritedFd)) {}
 
 TChildProcess::~TChildProcess() {
   Stop();
@@ -103,10 +105,10 @@ void TChildProcess::Stop() {
 }
 
 TRunResult RunCommand(const std::vector<std::string>& argv, const TEnvironment& environment,
-                      milliseconds timeout) {
+                      milliseconds timeout, bool withStandardError) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  const pid_t pid = Spawn(argv, environment, fds[1], -1);
+  const pid_t pid = Spawn(argv, environment, fds[1], withStandardError ? fds[1] : -1, -1);
   close(fds[1]);
   TRunResult result;
   const auto deadline = Clock::now() + timeout;

@@ -12,7 +12,8 @@ namespace e2e {
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// NAME=value entries laid over this process's environment for a child.
+// NAME=value entries laid over this process's environment for a child; a
+// NAME alone removes that variable.
 using TEnvironment = std::vector<std::string>;
 
 // A program started in the background. The child is killed if this process
@@ -20,8 +21,10 @@ using TEnvironment = std::vector<std::string>;
 // failing or aborted test leaves nothing running.
 class TChildProcess {
  public:
+  // inheritedFd stays open in the child; stderrFd, if given, becomes its
+  // standard error.
   TChildProcess(const std::vector<std::string>& argv, const TEnvironment& environment,
-                int inheritedFd = -1);
+                int inheritedFd = -1, int stderrFd = -1);
   ~TChildProcess();
   TChildProcess(const TChildProcess&) = delete;
   TChildProcess& operator=(const TChildProcess&) = delete;
@@ -44,9 +47,10 @@ struct TRunResult {
   std::string Output;
 };
 
-// Runs a command to its end and returns its standard output. A command that
-// outlives the timeout is killed.
+// Runs a command to its end and returns its standard output (and its
+// standard error with it, when asked). A command that outlives the timeout
+// is killed.
 TRunResult RunCommand(const std::vector<std::string>& argv, const TEnvironment& environment,
-                      milliseconds timeout);
+                      milliseconds timeout, bool withStandardError = false);
 
 }  // namespace e2e

@@ -1,5 +1,7 @@
 #include "tests/e2e/program_session.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
@@ -23,22 +25,96 @@ bool IsText(TRgb c) {
 // two items.
 constexpr int ItemGap = 8;
 
+// The events that answer an input of the session: a mouse release on the
+// drawing area or the panel, a menu item chosen or its drop-down opened.
+// The first activation counts as the input before all others.
+bool AnswersInput(const std::string& event) {
+  return event == "activate" || event == "release" || event == "menu";
+}
+
+// Whether the events show the input'th answer and then `ticks` ticks.
+bool TicksAfter(const std::vector<std::string>& events, int input, int ticks) {
+  int answers = 0;
+  for (const std::string& event : events) {
+    if (answers >= input && event == "tick" && --ticks == 0) return true;
+    if (AnswersInput(event)) ++answers;
+  }
+  return false;
+}
+
+void StartWindowManager(TXServer& server, std::unique_ptr<TChildProcess>& manager) {
+  manager = std::make_unique<TChildProcess>(std::vector<std::string>{"openbox"},
+                                            TEnvironment{"DISPLAY=" + server.DisplayName()});
+  if (!server.WindowManagerFrames(milliseconds(15000)))
+    throw std::runtime_error("openbox did not come up (is it installed?)");
+}
+
 }  // namespace
 
-TProgramSession::TProgramSession(const std::string& path, const std::string& title)
+TProgramSession::TProgramSession(const std::string& path, const std::string& title,
+                                 TSessionOptions options)
     : server_(std::make_unique<TXServer>()),
-      user_(std::make_unique<TUserInput>(server_->DisplayName())) {
+      user_(std::make_unique<TUserInput>(server_->DisplayName())),
+      log_(std::make_unique<TEventLog>()) {
+  if (options.WindowManager) StartWindowManager(*server_, windowManager_);
+  // In sanitizer builds the leak checker lists the suppressions it used
+  // when the program ends; that list is not the program's output.
+  const char* leakOptions = std::getenv("LSAN_OPTIONS");
+  const std::string quietLeakCheck = "LSAN_OPTIONS=" + std::string(leakOptions ? leakOptions : "") +
+                                     (leakOptions ? ":" : "") + "print_suppressions=0";
   program_ = std::make_unique<TChildProcess>(
       std::vector<std::string>{path},
-      TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb"});
+      TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb", "BQ_EVENT_TRACE=1",
+                   quietLeakCheck},
+      -1, log_->WriteFd());
+  log_->ChildStarted();
+  // The program activates its window once the geometry is final (a window
+  // manager's frame fitted): only then is the drawing area measured.
+  const auto activated = [](const std::vector<std::string>& events) {
+    return std::find(events.begin(), events.end(), "activate") != events.end();
+  };
+  if (!log_->WaitUntil(activated, milliseconds(15000)))
+    throw std::runtime_error(title + " did not activate its window");
   const auto window = server_->WaitForWindow(title, milliseconds(15000));
   if (!window) throw std::runtime_error("no window titled " + title);
   window_ = *window;
+  if (options.WindowManager) AwaitOuterSizeFitted(milliseconds(10000));
   MeasureMenuBar(milliseconds(10000));
+}
+
+// The program has already settled on its inside size when it activates; the
+// X server gets there a moment later.
+void TProgramSession::AwaitOuterSizeFitted(milliseconds timeout) const {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    const auto box = server_->Geometry(window_);
+    const auto frame = server_->FrameExtents(window_);
+    if (box && frame && box->Width + frame->Left + frame->Right == OuterWidth &&
+        box->Height + frame->Top + frame->Bottom == OuterHeight)
+      return;
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("the window's outer size was never fitted to its frame");
+    std::this_thread::sleep_for(milliseconds(20));
+  }
 }
 
 TProgramSession::~TProgramSession() {
   program_->Stop();  // before its X server goes away
+  if (windowManager_) windowManager_->Stop();
+}
+
+void TProgramSession::AwaitTicksAfterInputs(milliseconds timeout) const {
+  const int input = inputsSent_;
+  const auto ticked = [input](const auto& events) {
+    return TicksAfter(events, input + 1, TicksAfterInput);
+  };
+  if (log_->WaitUntil(ticked, timeout)) return;
+  std::string seen;
+  const auto events = log_->Events();
+  for (size_t i = events.size() > 40 ? events.size() - 40 : 0; i < events.size(); ++i)
+    seen += " " + events[i];
+  throw std::runtime_error("the program did not handle input " + std::to_string(input) +
+                           " and tick after it; last events:" + seen);
 }
 
 void TProgramSession::MeasureMenuBar(milliseconds timeout) {
@@ -61,6 +137,7 @@ void TProgramSession::MeasureMenuBar(milliseconds timeout) {
 
 TPollResult TProgramSession::WaitForClient(
     const std::function<bool(const TScreenImage&)>& condition, milliseconds timeout) const {
+  AwaitTicksAfterInputs();
   const auto deadline = Clock::now() + timeout;
   TPollResult result;
   for (;;) {
@@ -71,12 +148,14 @@ TPollResult TProgramSession::WaitForClient(
   }
 }
 
-void TProgramSession::ClickClient(int x, int y, TButton button) {
+void TProgramSession::ClickClient(int x, int y, TButton button, bool handled) {
   user_->ClickAt(client_.X + x, client_.Y + y, button);
+  if (handled) ++inputsSent_;
 }
 
 void TProgramSession::DragClient(int fromX, int fromY, int toX, int toY) {
   user_->Drag(client_.X + fromX, client_.Y + fromY, client_.X + toX, client_.Y + toY);
+  ++inputsSent_;
 }
 
 std::vector<TBox> TProgramSession::MenuItems() const {
@@ -98,12 +177,13 @@ std::vector<TBox> TProgramSession::MenuItems() const {
   return items;
 }
 
-void TProgramSession::ClickMenuItem(int index) {
+void TProgramSession::ClickMenuItem(int index, bool handled) {
   const std::vector<TBox> items = MenuItems();
   if (index < 0 || index >= static_cast<int>(items.size()))
     throw std::runtime_error("no menu item " + std::to_string(index));
   const TBox& item = items[static_cast<size_t>(index)];
   user_->ClickAt(item.X + item.Width / 2, item.Y + item.Height / 2, TButton::Left);
+  if (handled) ++inputsSent_;
 }
 
 }  // namespace e2e

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/event_log.h"
 #include "tests/e2e/process.h"
 #include "tests/e2e/screen_image.h"
 #include "tests/e2e/user_input.h"
@@ -17,6 +18,17 @@ namespace e2e {
 constexpr int OuterWidth = 827;
 constexpr int OuterHeight = 595;
 
+// Ticks that must follow the handling of the last input before a picture
+// of the drawing area counts: a mouse release erases every mark and only
+// the next tick draws them again, and a picture grabbed while the tick
+// after the input is still being painted may show the last one before it.
+// After the second tick the first one's painting has reached the screen.
+constexpr int TicksAfterInput = 2;
+
+struct TSessionOptions {
+  bool WindowManager = false;  // openbox on the private X server
+};
+
 struct TPollResult {
   bool Met = false;
   TScreenImage Last;  // the drawing area as last seen
@@ -28,12 +40,14 @@ class TProgramSession {
  public:
   // Throws std::runtime_error when the server, the program or its window
   // does not come up in time.
-  TProgramSession(const std::string& path, const std::string& title);
+  TProgramSession(const std::string& path, const std::string& title, TSessionOptions options = {});
   ~TProgramSession();
 
   TXServer& Server() { return *server_; }
   TUserInput& User() { return *user_; }
   TChildProcess& Program() { return *program_; }
+  // What the program has handled, and what else it wrote to standard error.
+  const TEventLog& Log() const { return *log_; }
   TWindowId Window() const { return window_; }
   TBox WindowBox() const { return windowBox_; }
   // The drawing area and the menu bar above it, on the screen.
@@ -44,26 +58,37 @@ class TProgramSession {
 
   TScreenImage GrabClient() const { return server_->Grab(client_); }
   TScreenImage GrabWindow() const { return server_->Grab(windowBox_); }
-  // Grabs the drawing area every 20 ms until the condition holds or the
-  // timeout passes.
+  // Waits until the program has handled its first activation and every
+  // input sent through this session, and then drew TicksAfterInput ticks.
+  // Throws std::runtime_error, with the events seen, when that takes too long.
+  void AwaitTicksAfterInputs(milliseconds timeout = milliseconds(15000)) const;
+  // After AwaitTicksAfterInputs, grabs the drawing area every 20 ms until
+  // the condition holds or the timeout passes.
   TPollResult WaitForClient(const std::function<bool(const TScreenImage&)>& condition,
                             milliseconds timeout = milliseconds(5000)) const;
 
-  // Mouse actions at client coordinates of the drawing area.
-  void ClickClient(int x, int y, TButton button);
+  // Mouse actions at client coordinates of the drawing area. An input that
+  // the program will not see through (a click behind a modal box, or a
+  // press that opens one and so never gets its release) is sent with
+  // handled = false.
+  void ClickClient(int x, int y, TButton button, bool handled = true);
   void DragClient(int fromX, int fromY, int toX, int toY);
 
   // The menu bar items from left to right, on the screen: runs of text
   // pixels in the menu bar, split where the gap is wider than a blank.
   std::vector<TBox> MenuItems() const;
-  void ClickMenuItem(int index);
+  void ClickMenuItem(int index, bool handled = true);
 
  private:
+  void AwaitOuterSizeFitted(milliseconds timeout) const;
   void MeasureMenuBar(milliseconds timeout);
 
   std::unique_ptr<TXServer> server_;
   std::unique_ptr<TUserInput> user_;
+  std::unique_ptr<TChildProcess> windowManager_;
+  std::unique_ptr<TEventLog> log_;
   std::unique_ptr<TChildProcess> program_;
+  int inputsSent_ = 0;
   TWindowId window_ = 0;
   TBox windowBox_;
   TBox client_;

@@ -14,19 +14,43 @@
 
 namespace e2e {
 
-// Starts one program on its own X server for a test; when the test fails,
-// the screen as it was last is saved beside the test binary for a look.
+// Saves the screen beside the test binary at the first failing check of a
+// test, while the program still shows what made it fail.
+class TFailureGrabber : public ::testing::EmptyTestEventListener {
+ public:
+  TFailureGrabber(const TXServer& server, std::string fileName)
+      : server_(server), path_(std::string(BQ_E2E_ARTEFACT_DIR) + "/" + std::move(fileName)) {}
+
+  void OnTestPartResult(const ::testing::TestPartResult& result) override {
+    if (!result.failed() || saved_) return;
+    saved_ = true;
+    try {
+      server_.GrabScreen().SavePng(path_);
+    } catch (const std::exception&) {  // the server is gone: nothing to see
+    }
+  }
+
+ private:
+  const TXServer& server_;
+  std::string path_;
+  bool saved_ = false;
+};
+
+// Starts one program on its own X server for a test.
 class SessionTest : public ::testing::Test {
  protected:
-  SessionTest(std::string path, std::string title)
-      : path_(std::move(path)), title_(std::move(title)) {}
+  SessionTest(std::string path, std::string title, TSessionOptions options = {})
+      : path_(std::move(path)), title_(std::move(title)), options_(options) {}
 
-  void SetUp() override { session_ = std::make_unique<TProgramSession>(path_, title_); }
+  void SetUp() override {
+    session_ = std::make_unique<TProgramSession>(path_, title_, options_);
+    grabber_ = new TFailureGrabber(session_->Server(), title_ + "-failure.png");
+    ::testing::UnitTest::GetInstance()->listeners().Append(grabber_);  // owned by the list
+  }
 
   void TearDown() override {
-    if (HasFailure() && session_)
-      session_->Server().GrabScreen().SavePng(std::string(BQ_E2E_ARTEFACT_DIR) + "/" + title_ +
-                                              "-failure.png");
+    if (grabber_) delete ::testing::UnitTest::GetInstance()->listeners().Release(grabber_);
+    grabber_ = nullptr;
     session_.reset();
   }
 
@@ -99,7 +123,9 @@ class SessionTest : public ::testing::Test {
  private:
   std::string path_;
   std::string title_;
+  TSessionOptions options_;
   std::unique_ptr<TProgramSession> session_;
+  TFailureGrabber* grabber_ = nullptr;
 };
 
 }  // namespace e2e

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -124,6 +125,7 @@ TXServer::~TXServer() {
 }
 
 TScreenImage TXServer::Grab(const TBox& wanted) const {
+  if (!display_) throw std::runtime_error("the X server has been crashed");
   const int left = std::max(0, wanted.X), top = std::max(0, wanted.Y);
   const int right = std::min(ScreenWidth, wanted.Right());
   const int bottom = std::min(ScreenHeight, wanted.Bottom());
@@ -162,9 +164,33 @@ std::vector<TWindowId> TXServer::MappedWindows() const {
 }
 
 std::optional<TWindowId> TXServer::FindWindow(const std::string& title) const {
-  for (TWindowId window : MappedWindows())
+  for (TWindowId window : MappedWindows()) {
     if (WindowTitle(display_, window) == title) return window;
+    // A window manager's frame holds the program's window a level or two down.
+    if (auto inside = FindTitled(window, title, 2)) return inside;
+  }
   return std::nullopt;
+}
+
+std::optional<TWindowId> TXServer::FindTitled(TWindowId parent, const std::string& title,
+                                              int depth) const {
+  Window root = 0, up = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  if (depth <= 0 || !XQueryTree(display_, parent, &root, &up, &children, &count)) return {};
+  std::optional<TWindowId> found;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display_, children[i], &attributes) ||
+        attributes.map_state != IsViewable)
+      continue;
+    if (WindowTitle(display_, children[i]) == title)
+      found = children[i];
+    else
+      found = FindTitled(children[i], title, depth - 1);
+  }
+  if (children) XFree(children);
+  return found;
 }
 
 std::optional<TWindowId> TXServer::WaitForWindow(const std::string& title,
@@ -185,6 +211,51 @@ std::optional<TBox> TXServer::Geometry(TWindowId window) const {
   if (!XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child))
     return std::nullopt;
   return TBox{x, y, attributes.width, attributes.height};
+}
+
+bool TXServer::WindowManagerFrames(milliseconds timeout) const {
+  const Window root = DefaultRootWindow(display_);
+  const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
+  XMapWindow(display_, probe);
+  XSync(display_, False);
+  const auto deadline = Clock::now() + timeout;
+  bool framed = false;
+  while (!framed && Clock::now() < deadline) {
+    std::this_thread::sleep_for(milliseconds(20));
+    Window up = 0, top = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display_, probe, &top, &up, &children, &count)) framed = up != root;
+    if (children) XFree(children);
+  }
+  XDestroyWindow(display_, probe);
+  XSync(display_, False);
+  return framed;
+}
+
+void TXServer::Crash() {
+  if (display_) XCloseDisplay(display_);
+  display_ = nullptr;
+  kill(xvfb_->Pid(), SIGKILL);
+  xvfb_->WaitForExit(milliseconds(5000));
+}
+
+std::optional<TFrame> TXServer::FrameExtents(TWindowId window) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const Atom extents = XInternAtom(display_, "_NET_FRAME_EXTENTS", False);
+  std::optional<TFrame> frame;
+  if (XGetWindowProperty(display_, window, extents, 0, 4, False, XA_CARDINAL, &type, &format,
+                         &count, &after, &data) == Success &&
+      data && format == 32 && count == 4) {
+    const auto* edge = reinterpret_cast<const long*>(data);  // Xlib hands out 32-bit items as long
+    frame = TFrame{static_cast<int>(edge[0]), static_cast<int>(edge[1]), static_cast<int>(edge[2]),
+                   static_cast<int>(edge[3])};
+  }
+  if (data) XFree(data);
+  return frame;
 }
 
 std::optional<TWindowId> TXServer::FocusedWindow() const {
