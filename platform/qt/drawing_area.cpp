@@ -6,8 +6,8 @@
 #include <QPointingDevice>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
-#include "platform/qt/event_trace.h"
 #include "platform/qt/touch_gestures.h"
 #include "platform/zoom.h"
 
@@ -50,8 +50,8 @@ bool FromTouch(const QMouseEvent& event) {
 
 }  // namespace
 
-TDrawingArea::TDrawingArea(TForm& form, QWidget* parent)
-    : QWidget(parent), form_(form), touch_(new TTouchGestures(*this)) {
+TDrawingArea::TDrawingArea(TForm& form, TDispatch dispatch, QWidget* parent)
+    : QWidget(parent), form_(form), dispatch_(std::move(dispatch)), touch_(new TTouchGestures(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);  // moves with no button held reach FormMouseMove too
@@ -210,22 +210,17 @@ bool TDrawingArea::event(QEvent* event) {
 
 void TDrawingArea::DeliverMove(const QPointF& logical) {
   const TPoint p = CanvasPointAt(logical);
-  form_.MouseMove(NoShift, p.X, p.Y);
-  ShowCanvasChanges();
+  dispatch_(nullptr, [&] { form_.MouseMove(NoShift, p.X, p.Y); });
 }
 
 void TDrawingArea::DeliverPress(TMouseButton button, const QPointF& logical) {
   const TPoint p = CanvasPointAt(logical);
-  form_.MouseDown(button, NoShift, p.X, p.Y);
-  ShowCanvasChanges();
-  TraceEvent("press");
+  dispatch_("press", [&] { form_.MouseDown(button, NoShift, p.X, p.Y); });
 }
 
 void TDrawingArea::DeliverRelease(TMouseButton button, const QPointF& logical) {
   const TPoint p = CanvasPointAt(logical);
-  form_.MouseUp(button, NoShift, p.X, p.Y);
-  ShowCanvasChanges();
-  TraceEvent("release");
+  dispatch_("release", [&] { form_.MouseUp(button, NoShift, p.X, p.Y); });
 }
 
 void TDrawingArea::mousePressEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/forms.h"
+#include "platform/qt/dispatch.h"
 
 namespace platform::qt {
 
@@ -15,7 +16,7 @@ class TTouchGestures;
 // hands mouse and touch to the form. It never draws into the canvas.
 class TDrawingArea : public QWidget {
  public:
-  TDrawingArea(TForm& form, QWidget* parent);
+  TDrawingArea(TForm& form, TDispatch dispatch, QWidget* parent);
   ~TDrawingArea() override;
 
   TForm& Form() const { return form_; }
@@ -60,6 +61,7 @@ class TDrawingArea : public QWidget {
   QRect HintRect(const QPointF& centre) const;
 
   TForm& form_;
+  TDispatch dispatch_;
   int quarters_ = 4;
   bool fixedCanvas_ = false;
   std::optional<QPointF> hint_;

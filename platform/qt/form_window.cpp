@@ -11,7 +11,7 @@
 #include "platform/qt/event_trace.h"
 #include "platform/qt/memo_view.h"
 #include "platform/qt/menu_keys.h"
-#include "platform/qt/pixel_density.h"
+#include "platform/design_density.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
@@ -32,7 +32,7 @@ constexpr int FrameWaitLimitMs = 2000;
 
 TFormWindow::TFormWindow(TForm& form)
     : form_(form),
-      drawingArea_(new TDrawingArea(form, this)),
+      drawingArea_(new TDrawingArea(form, DispatchTo(), this)),
       designOuterSize_(form.Width, form.Height) {
   setWindowTitle(QString::fromStdString(form.Caption));
   ApplyProgramIdentity(*this, QString::fromStdString(form.Icon));
@@ -52,6 +52,18 @@ TFormWindow::TFormWindow(TForm& form)
   move(form.Left, form.Top);
   resize(designOuterSize_);
   if (zoom_->StartQuarters() != MinZoomQuarters) zoom_->KeepInsideScreen();
+}
+
+void TFormWindow::Dispatch(const char* traceName, const std::function<void()>& handler) {
+  handler();
+  drawingArea_->ShowCanvasChanges();
+  if (traceName) TraceEvent(traceName);
+}
+
+TDispatch TFormWindow::DispatchTo() {
+  return [this](const char* traceName, const std::function<void()>& handler) {
+    Dispatch(traceName, handler);
+  };
 }
 
 QWidget* TFormWindow::ControlWidget(const TControl& control) const {
@@ -91,8 +103,7 @@ bool TFormWindow::GeometrySettled() const {
 void TFormWindow::ActivateOnceGeometrySettles() {
   if (firstActivationDone_ || !firstActivationWanted_ || !GeometrySettled()) return;
   firstActivationDone_ = true;
-  Dispatch([this] { form_.Activated(); });
-  TraceEvent("activate");
+  Dispatch("activate", [this] { form_.Activated(); });
 }
 
 template <typename TContainer>
@@ -102,8 +113,7 @@ void TFormWindow::AddMenuItem(TContainer& container, TMenuItem& item) {
     QAction* action = container.addAction(caption);
     action->setObjectName(QString::fromStdString(item.Name));
     connect(action, &QAction::triggered, this, [this, &item] {
-      Dispatch([&item] { item.Click(); });
-      TraceEvent("menu");
+      Dispatch("menu", [&item] { item.Click(); });
     });
     return;
   }
@@ -112,8 +122,7 @@ void TFormWindow::AddMenuItem(TContainer& container, TMenuItem& item) {
   QMenu* menu = container.addMenu(caption);
   menu->setObjectName(QString::fromStdString(item.Name));
   connect(menu, &QMenu::aboutToShow, this, [this, &item] {
-    Dispatch([&item] { item.Click(); });
-    TraceEvent("menu");
+    Dispatch("menu", [&item] { item.Click(); });
   });
   for (const auto& sub : item.Items) AddMenuItem(*menu, *sub);
 }
@@ -136,12 +145,7 @@ void TFormWindow::CreateControls(int logicalDpi) {
     QWidget* widget = nullptr;
     if (auto* memo = dynamic_cast<TMemo*>(control)) {
       memo->Font.Height = ScaleForDensity(memo->Font.Height, logicalDpi);
-      auto* view = new TMemoView(*memo, std::abs(memo->Font.Height), drawingArea_);
-      view->SetAfterClick([this] {
-        drawingArea_->ShowCanvasChanges();
-        TraceEvent("release");  // the panel takes its click on the release
-      });
-      widget = view;
+      widget = new TMemoView(*memo, std::abs(memo->Font.Height), DispatchTo(), drawingArea_);
     } else if (auto* text = dynamic_cast<TStaticText*>(control)) {
       auto* label = new QLabel(QString::fromStdString(text->Caption), drawingArea_);
       label->setFont(FontFor(form_.Font, std::abs(ScaleForDensity(form_.Font.Height, logicalDpi))));
@@ -172,8 +176,7 @@ void TFormWindow::CreateTimers() {
     auto* clock = new QTimer(this);
     clock->setTimerType(Qt::PreciseTimer);
     connect(clock, &QTimer::timeout, this, [this, timer] {
-      Dispatch([timer] { timer->Fire(); });
-      TraceEvent("tick");
+      Dispatch("tick", [timer] { timer->Fire(); });
     });
     timers_.emplace_back(timer, clock);
     SyncTimer(*timer);
@@ -200,7 +203,7 @@ bool TFormWindow::event(QEvent* event) {
       // has settled that first time is still to come.
       firstActivationWanted_ = true;
       if (firstActivationDone_)
-        Dispatch([this] { form_.Activated(); });
+        Dispatch(nullptr, [this] { form_.Activated(); });
       else
         ActivateOnceGeometrySettles();
       break;

@@ -37,12 +37,10 @@ class TFormWindow : public QMainWindow {
   // into it, or at once when no manager frames windows.
   void ShowAndActivate();
 
-  // Runs one event of the form's and shows what its handlers drew.
-  template <typename THandler>
-  void Dispatch(THandler&& handler) {
-    handler();
-    drawingArea_->ShowCanvasChanges();
-  }
+  // Runs one event of the form's, shows what its handlers drew and notes it
+  // in the trace under traceName (none: not traced). Every event of the
+  // window's widgets, menus and timers comes this way.
+  void Dispatch(const char* traceName, const std::function<void()>& handler);
 
   // Changes that the form model reports through its host.
   void SyncControlVisibility(const TControl& control);
@@ -53,6 +51,8 @@ class TFormWindow : public QMainWindow {
   bool event(QEvent* event) override;
 
  private:
+  // Dispatch, for the widgets that deliver events of their own.
+  TDispatch DispatchTo();
   template <typename TContainer>
   void AddMenuItem(TContainer& container, TMenuItem& item);
   void BuildMenuBar();

@@ -29,8 +29,8 @@ QFont FontFor(const TFont& font, int pixelHeight) {
   return result;
 }
 
-TMemoView::TMemoView(TMemo& memo, int fontPixelHeight, QWidget* parent)
-    : QPlainTextEdit(parent), memo_(memo) {
+TMemoView::TMemoView(TMemo& memo, int fontPixelHeight, TDispatch dispatch, QWidget* parent)
+    : QPlainTextEdit(parent), memo_(memo), dispatch_(std::move(dispatch)) {
   setReadOnly(memo.ReadOnly);
   setPlainText(JoinLines(memo.Lines));
   setFont(FontFor(memo.Font, fontPixelHeight));
@@ -59,8 +59,8 @@ bool TMemoView::eventFilter(QObject* watched, QEvent* event) {
     if (mouse->button() == Qt::LeftButton && leftPressed_) {
       leftPressed_ = false;
       if (viewport()->rect().contains(mouse->position().toPoint())) {
-        memo_.Click();
-        if (afterClick_) afterClick_();
+        // The panel takes its click on the release.
+        dispatch_("release", [this] { memo_.Click(); });
       }
     }
   }

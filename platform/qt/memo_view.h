@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/forms.h"
+#include "platform/qt/dispatch.h"
 
 namespace platform::qt {
 
@@ -14,10 +15,7 @@ namespace platform::qt {
 class TMemoView : public QPlainTextEdit {
  public:
   // fontPixelHeight: the memo's font height, already scaled for the screen.
-  TMemoView(TMemo& memo, int fontPixelHeight, QWidget* parent);
-
-  // Runs after the memo's OnClick, to show what its handler drew.
-  void SetAfterClick(std::function<void()> afterClick) { afterClick_ = std::move(afterClick); }
+  TMemoView(TMemo& memo, int fontPixelHeight, TDispatch dispatch, QWidget* parent);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,7 +23,7 @@ class TMemoView : public QPlainTextEdit {
  private:
   TMemo& memo_;
   bool leftPressed_ = false;
-  std::function<void()> afterClick_;
+  TDispatch dispatch_;
 };
 
 // The font that the layouts name, or a look-alike where it is not installed.

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/qt/pixel_density.h"
+#include "platform/design_density.h"
 #include "platform/web/json_writer.h"
 #include "platform/zoom.h"
 
@@ -14,7 +14,7 @@ namespace {
 constexpr TShiftState NoShift = 0;
 
 void ScaleControl(TControl& control) {
-  using platform::qt::ScaleForDensity;
+  using platform::ScaleForDensity;
   control.Left = ScaleForDensity(control.Left, PagePixelsPerInch);
   control.Top = ScaleForDensity(control.Top, PagePixelsPerInch);
   control.Width = ScaleForDensity(control.Width, PagePixelsPerInch);
@@ -42,7 +42,7 @@ void WriteControl(TJsonWriter& json, const TControl& control, const TFont& formF
   } else if (const auto* text = dynamic_cast<const TStaticText*>(&control)) {
     json.Key("kind").String("text").Key("caption").String(text->Caption);
     json.Key("font");
-    WriteFont(json, formFont, platform::qt::ScaleForDensity(formFont.Height, PagePixelsPerInch));
+    WriteFont(json, formFont, platform::ScaleForDensity(formFont.Height, PagePixelsPerInch));
   }
   json.EndObject();
 }

@@ -1,0 +1,13 @@
+#include "platform/design_density.h"
+
+namespace platform {
+
+std::int32_t ScaleForDensity(std::int32_t designValue, int logicalDpi) {
+  const std::int64_t product = std::int64_t{designValue} * logicalDpi;
+  const std::int64_t half = DesignPixelsPerInch / 2;
+  const std::int64_t rounded = product >= 0 ? (product + half) / DesignPixelsPerInch
+                                            : -((-product + half) / DesignPixelsPerInch);
+  return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace platform
