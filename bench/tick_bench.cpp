@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One tick with ten targets per program, and the two arithmetic operations
 // the chains call for every pointer.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "brisel/form_brisel.h"
 
 #include "brisel/layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test programs under node read their environment (seeds, event counts) from
 // the host process, as native test programs do.
 Module['preRun'] = Module['preRun'] || [];

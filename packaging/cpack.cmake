@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One Debian package, brisel-quarnet, with both programs: they share their
 # icons' style, manual pages, licence and changelog, and a school installs
 # both or neither. Build it with scripts/package (a stripped release build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Presenting the canvas enlarged: the zoom steps, the size of the shown

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "quarnet/layout.h"
 
 #include "programs/window_layout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brisel's page in chromium: texts, menus, mouse editing, the stop and resume
 // of the animation, the panel and the box for the eleventh target.
 import assert from "node:assert/strict";

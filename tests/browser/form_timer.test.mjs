@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's timers keep their phase as the desktop timer does: switching on
 // a running timer does not restart its interval; stopping and starting does.
 import assert from "node:assert/strict";

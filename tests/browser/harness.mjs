@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both pages in Debian's chromium (headless), driven by playwright-core, served
 // from the built site folder by a small static server on 127.0.0.1.
 import { readFile } from "node:fs/promises";

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // node measure.mjs: the figures of the pages (not a test). For each page:
 // the bytes of everything it loads, raw and gzipped (level 6, as web servers
 // use), and the time from navigation to the first drawn grating in headless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import { inflateSync } from "node:zlib";
 
 // Decodes the PNG screenshots chromium writes (8-bit RGB or RGBA, not

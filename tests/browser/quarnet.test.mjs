@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarnet's page in chromium: texts, menus, the mirrored target, mouse
 // editing and the panel.
 import assert from "node:assert/strict";

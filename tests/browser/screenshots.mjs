@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import path from "node:path";
 
 // Saves a picture of the page for the README when BQ_WEB_SCREENSHOT_DIR is set.

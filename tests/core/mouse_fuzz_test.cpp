@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sessions of mouse events, ticks, resets and resizes on both
 // programs. BQ_FUZZ_EVENTS sets the number of events per program.
 #include <gtest/gtest.h>

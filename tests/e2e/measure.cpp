@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures both programs as a user runs them on an X server: the time from
 // starting the process to the first tick on the screen, the CPU time used
 // over 30 s of animation with ten targets, and the resident memory.

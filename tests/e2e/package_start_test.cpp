@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs as the Debian package installs them: each starts on a private
 // X server, shows its window at its place with its menu bar, draws its
 // grating and gives the window manager its icon at every size. The folder

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quarnet as a user meets it: the real binary on a private X server, driven
 // with xdotool, checked on the screen's pixels.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Properties of the canvas over random marks: erasing by redrawing in white,
 // clipping to the image and to excluded rectangles, far-off coordinates.
 

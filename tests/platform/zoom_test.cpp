@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom's scaled pixels and the way back from a shown pixel to the canvas.
 
 #include "platform/zoom.h"

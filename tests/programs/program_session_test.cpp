@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sessions on the real window classes, without a window system:
 // mouse events through the form, timer expiries, menu clicks, panel clicks
 // and resizes, as a user and the clock would deliver them.

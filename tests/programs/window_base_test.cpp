@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared window base as both programs' windows use it, without a window
 // system: the hover record in Tag and Cursor, and Brisel's message box.
 #include <gtest/gtest.h>

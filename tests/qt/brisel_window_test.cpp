@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What only Brisel's window has: stopping and resuming, quitting from the
 // menu, and the message box when all target table are taken.
 

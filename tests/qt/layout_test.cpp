@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout loader and the two window classes as their layouts build them,
 // without any window system.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Touch on the real window: tap, long press, drag, and the long press's hint.
 
 #include <gtest/gtest.h>

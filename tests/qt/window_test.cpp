@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both programs' real windows: what they share in layout, activation, panel,
 // menu, mouse and painting.
 

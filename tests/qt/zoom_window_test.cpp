@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Zoom, full screen and the menu bar from the keyboard on the real windows.
 
 #include <gtest/gtest.h>

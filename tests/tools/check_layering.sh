@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when an include crosses a layer the wrong way:
 #  - core/ includes of platform/ only the canvas, points and colours;
 #  - nothing in core/, platform/ (but its hosts qt/ and web/) or programs/

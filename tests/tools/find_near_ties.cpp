@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scans window paths source -> grating element -> target for phases whose
 // exact value lies next to a halfway point k + 1/2, where a double-precision
 // shortcut (std::hypot, a double sum and double products) rounds to another

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import { FormTimers } from "./form_timer.js";
 import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";

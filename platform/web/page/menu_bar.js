@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
 export function buildMenuBar(items, click) {

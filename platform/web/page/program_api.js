@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The WebAssembly module's entry points (page_api.h) as plain functions.
 export function bindApi(module) {
   const text = (pointer) => module.UTF8ToString(pointer);

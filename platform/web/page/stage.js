@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 import { canvasPixelAt, planScale } from "./scale.js";
 
 // The smallest size of at least n device pixels that is a whole number of
