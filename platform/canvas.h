@@ -152,10 +152,16 @@ class TCanvas {
     const std::int32_t dx = x1 - x0, dy = y1 - y0;
     if (Pen.Width >= 2 || Pen.Style != psSolid || !IsShort(dx, dy))
       return WriteStepped(x0, y0, x1, y1);
+    WriteShort(x0, y0, ShortEntry(dx, dy), Pen.Color);
+  }
+  // The colour comes as a value: a store into the pixels could otherwise
+  // change Pen.Color for all the compiler knows, and it would be read again
+  // for every pixel.
+  void WriteShort(std::int32_t x0, std::int32_t y0, std::size_t entry, TColor colour) {
     std::uint32_t* const start = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * width_ + x0;
-    const std::ptrdiff_t* offsets = shortSteps_.data() + ShortEntry(dx, dy) * ShortReach;
+    const std::ptrdiff_t* offsets = shortSteps_.data() + entry * ShortReach;
 #pragma GCC unroll 8  // a straight run of stores, no loop counter
-    for (std::int32_t i = 0; i < ShortReach; ++i) start[offsets[i]] = Pen.Color;
+    for (std::int32_t i = 0; i < ShortReach; ++i) start[offsets[i]] = colour;
   }
   void WriteStepped(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
   template <bool Wide, bool Dashed>

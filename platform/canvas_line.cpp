@@ -178,13 +178,22 @@ void TCanvas::Polyline(std::span<const TPoint> points) {
     }
     return;
   }
+  // A chain's pointers: solid, one pixel wide, short.
+  const bool solidThin = Pen.Width < 2 && Pen.Style == psSolid;
+  const TColor colour = Pen.Color;
   for (std::size_t i = 1; i < points.size(); ++i) {
-    dashCounter_ = 0;  // each line starts the pattern afresh, as after MoveTo
-    if (points[i] != points[i - 1])
-      WriteDirect(points[i - 1].X, points[i - 1].Y, points[i].X, points[i].Y);
+    const TPoint from = points[i - 1], to = points[i];
+    const std::int32_t dx = to.X - from.X, dy = to.Y - from.Y;
+    if (dx == 0 && dy == 0) continue;  // a zero-length line draws nothing
+    if (solidThin && IsShort(dx, dy)) {
+      WriteShort(from.X, from.Y, ShortEntry(dx, dy), colour);
+    } else {
+      dashCounter_ = 0;  // each line starts the pattern afresh, as after MoveTo
+      WriteStepped(from.X, from.Y, to.X, to.Y);
+    }
   }
   penPos_ = points.back();
-  if (points.size() == 1) dashCounter_ = 0;
+  if (points.size() == 1 || solidThin) dashCounter_ = 0;
   MarkDirty(left, top, std::int64_t{right} + 1 + grow, std::int64_t{bottom} + 1 + grow);
 }
 
