@@ -3,7 +3,10 @@
 // scene keeps its canvas pixels; the screen shows them enlarged, and the
 // pictures are checked against the same programs at 1x.
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/zoom.h"
 #include "tests/e2e/session_test_base.h"
