@@ -49,17 +49,6 @@ std::uint32_t PixelOr(const TImageIn& image, std::int32_t x, std::int32_t y) {
   return image.Bits[std::int64_t{y} * image.Stride + x];
 }
 
-// Weighted sum of four pixels, weights summing to 16, rounded to nearest.
-std::uint32_t Mix(const std::uint32_t (&p)[4], const std::int32_t (&w)[4]) {
-  std::uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    std::uint32_t sum = 8;
-    for (int k = 0; k < 4; ++k) sum += static_cast<std::uint32_t>(w[k]) * ((p[k] >> shift) & 0xFF);
-    result |= (sum >> 4) << shift;
-  }
-  return result;
-}
-
 void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                 std::int32_t outStride) {
   const std::int32_t factor = q / QuartersPerWhole;
@@ -73,27 +62,76 @@ void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* 
       std::copy(lastRow, lastRow + width, row);
       continue;
     }
-    for (std::int32_t x = rect.Left; x < rect.Right; ++x)
-      row[x - rect.Left] = PixelOr(image, Clamp32(FloorDiv(x, factor)), sourceRow);
+    // One canvas pixel per block of the row (a division per block, not per pixel).
+    for (std::int32_t x = rect.Left; x < rect.Right;) {
+      const std::int64_t source = FloorDiv(x, factor);  // within int32 for factor >= 1
+      const auto end =
+          static_cast<std::int32_t>(std::min<std::int64_t>((source + 1) * factor, rect.Right));
+      std::fill(row + (x - rect.Left), row + (end - rect.Left),
+                PixelOr(image, static_cast<std::int32_t>(source), sourceRow));
+      x = end;
+    }
     lastSourceRow = sourceRow;
     lastRow = row;
   }
 }
 
+// The three channels of a pixel in 21-bit fields, so that weighted sums of
+// up to 16 pixels add up in every field at once.
+constexpr std::uint64_t Spread(std::uint32_t p) {
+  return (std::uint64_t{(p >> 16) & 0xFF} << 42) | (std::uint64_t{(p >> 8) & 0xFF} << 21) |
+         (p & 0xFF);
+}
+
+constexpr std::uint32_t Gather16(std::uint64_t sums) {
+  constexpr std::uint64_t Field = (1u << 21) - 1;
+  return static_cast<std::uint32_t>(((((sums >> 42) & Field) + 8) >> 4) << 16 |
+                                    ((((sums >> 21) & Field) + 8) >> 4) << 8 |
+                                    (((sums & Field) + 8) >> 4));
+}
+
+// One canvas row mixed across: each shown column's weighted sum of its two
+// canvas pixels (weights summing to 4), not yet rounded.
+void MixAcross(const TImageIn& image, std::int32_t canvasRow, const std::vector<TSpan>& columns,
+               std::vector<std::uint64_t>& out) {
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const TSpan c = columns[k];
+    out[k] =
+        static_cast<std::uint64_t>(c.Weight) * Spread(PixelOr(image, c.First, canvasRow)) +
+        static_cast<std::uint64_t>(4 - c.Weight) * Spread(PixelOr(image, c.First + 1, canvasRow));
+  }
+}
+
+// Separable: every canvas row that the rectangle needs is mixed across
+// once, and each shown row mixes two of those down. The sums are those of
+// the four weighted pixels, rounded once, so the bytes are the same.
 void ScaleFractional(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                      std::int32_t outStride) {
   const std::vector<TSpan> columns = Spans(rect.Left, rect.Right, q);
+  std::vector<std::uint64_t> upper(columns.size()), lower(columns.size());
+  std::int64_t upperRow = INT64_MIN, lowerRow = INT64_MIN;
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
     const TSpan r = SpanOf(y, q);
-    for (std::size_t k = 0; k < columns.size(); ++k) {
-      const TSpan c = columns[k];
-      const std::uint32_t p[4] = {
-          PixelOr(image, c.First, r.First), PixelOr(image, c.First + 1, r.First),
-          PixelOr(image, c.First, r.First + 1), PixelOr(image, c.First + 1, r.First + 1)};
-      const std::int32_t w[4] = {c.Weight * r.Weight, (4 - c.Weight) * r.Weight,
-                                 c.Weight * (4 - r.Weight), (4 - c.Weight) * (4 - r.Weight)};
-      row[k] = Mix(p, w);
+    if (r.First != upperRow) {
+      if (r.First == lowerRow) {
+        std::swap(upper, lower);
+        lowerRow = INT64_MIN;
+      } else {
+        MixAcross(image, r.First, columns, upper);
+      }
+      upperRow = r.First;
+    }
+    if (r.Weight < 4 && lowerRow != std::int64_t{r.First} + 1) {
+      MixAcross(image, r.First + 1, columns, lower);
+      lowerRow = std::int64_t{r.First} + 1;
+    }
+    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
+    const auto w = static_cast<std::uint64_t>(r.Weight);
+    if (r.Weight == 4) {
+      for (std::size_t k = 0; k < columns.size(); ++k) row[k] = Gather16(4 * upper[k]);
+    } else {
+      for (std::size_t k = 0; k < columns.size(); ++k)
+        row[k] = Gather16(w * upper[k] + (4 - w) * lower[k]);
     }
   }
 }

@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/memo_view.h"
 #include "platform/zoom.h"
@@ -63,7 +64,10 @@ int TZoomController::LargestWindowedQuarters() const {
 void TZoomController::InstallShortcuts() {
   auto bind = [this](const QKeySequence& keys, void (TZoomController::*action)()) {
     auto* shortcut = new QShortcut(keys, &window_);
-    connect(shortcut, &QShortcut::activated, this, action);
+    connect(shortcut, &QShortcut::activated, this, [this, action] {
+      (this->*action)();
+      TraceEvent("zoom");  // handled, also where the zoom could not change
+    });
   };
   bind(QKeySequence::ZoomIn, &TZoomController::ZoomIn);
   bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TZoomController::ZoomIn);  // + unshifted

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Measures both programs as a user runs them on an X server: the time from
 // starting the process to the first tick on the screen, the CPU time used
-// over 30 s of animation with ten targets, and the resident memory.
+// over 30 s of animation with ten targets, and the resident memory. With
+// --zoom: the CPU time of the program and of the X server with ten targets
+// at zoom 1, 1.5 and 3 (Ctrl+Plus) on a 3840 x 2160 screen.
 //
 //   e2e_measure [runs-for-start-up] [seconds-of-animation]
+//   e2e_measure --zoom [seconds-of-animation]
 
 #include <unistd.h>
 
@@ -95,29 +98,68 @@ std::string StatusLine(pid_t pid, const std::string& key) {
   return key + ": ?";
 }
 
-void MeasureAnimation(const TProgram& program, int seconds) {
-  TProgramSession session(program.Path, program.Title);
+void SetTenTargets(TProgramSession& session, const TProgram& program) {
   session.ClickClient(60, 300, TButton::Left);
   for (int i = 0; i < program.TargetClicks; ++i)
     session.ClickClient(200 + 120 * (i % 5), 150 + 250 * (i / 5), TButton::Right);
+}
+
+double ToSeconds(long ticks) {
+  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+struct TCpuShare {
+  double Wall = 0;     // seconds
+  double Program = 0;  // per cent of one core
+  double Server = 0;
+};
+
+// CPU of the program and of its X server over the given time, after a
+// second for the last input to settle.
+TCpuShare MeasureCpu(TProgramSession& session, int seconds) {
+  session.AwaitTicksAfterInputs();
   std::this_thread::sleep_for(milliseconds(1000));
-  const pid_t pid = session.Program().Pid();
-  const long before = CpuTicks(pid);
-  const long serverBefore = CpuTicks(session.Server().Pid());
+  const pid_t pid = session.Program().Pid(), server = session.Server().Pid();
+  const long before = CpuTicks(pid), serverBefore = CpuTicks(server);
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  const long used = CpuTicks(pid) - before;
-  const long serverUsed = CpuTicks(session.Server().Pid()) - serverBefore;
-  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
-  const auto toSeconds = [](long ticks) {
-    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-  };
-  const double cpuSeconds = toSeconds(used);
+  const long used = CpuTicks(pid) - before, serverUsed = CpuTicks(server) - serverBefore;
+  TCpuShare share;
+  share.Wall = std::chrono::duration<double>(Clock::now() - start).count();
+  share.Program = 100.0 * ToSeconds(used) / share.Wall;
+  share.Server = 100.0 * ToSeconds(serverUsed) / share.Wall;
+  return share;
+}
+
+void MeasureAnimation(const TProgram& program, int seconds) {
+  TProgramSession session(program.Path, program.Title);
+  SetTenTargets(session, program);
+  const TCpuShare share = MeasureCpu(session, seconds);
+  const pid_t pid = session.Program().Pid();
   session.GrabWindow().SavePng("/tmp/" + program.Title + "-ten-targets.png");
-  std::printf("  CPU over %.1f s with ten targets: %.2f s = %.1f %% of one core\n", wall,
-              cpuSeconds, 100.0 * cpuSeconds / wall);
-  std::printf("  the X server meanwhile: %.2f s\n", toSeconds(serverUsed));
+  std::printf("  CPU over %.1f s with ten targets: %.1f %% of one core\n", share.Wall,
+              share.Program);
+  std::printf("  the X server meanwhile: %.1f %%\n", share.Server);
   std::printf("  %s, %s\n", StatusLine(pid, "VmRSS").c_str(), StatusLine(pid, "VmHWM").c_str());
+}
+
+// The scene is set at 1x, then Ctrl+Plus steps a quarter at a time.
+void MeasureZoomed(const TProgram& program, int quarters, int seconds) {
+  TSessionOptions options;
+  options.Screen = {3840, 2160};
+  TProgramSession session(program.Path, program.Title, options);
+  SetTenTargets(session, program);
+  const int canvasWidth = session.Client().Width;
+  for (int step = 4; step < quarters; ++step) session.PressKey("ctrl+plus");
+  session.AwaitWindowSize(
+      [&](int width, int) { return width == (canvasWidth * quarters + 3) / 4; });
+  const TCpuShare share = MeasureCpu(session, seconds);
+  session.GrabWindow().SavePng("/tmp/" + program.Title + "-zoom-" + std::to_string(quarters) +
+                               ".png");
+  std::printf(
+      "  zoom %.2f, window %s: program %.2f %%, X server %.2f %%, together %.2f %% (%.1f s)\n",
+      quarters / 4.0, ToString(session.WindowBox()).c_str(), share.Program, share.Server,
+      share.Program + share.Server, share.Wall);
 }
 
 void Measure(const TProgram& program, int runs, int seconds) {
@@ -139,11 +181,21 @@ void Measure(const TProgram& program, int runs, int seconds) {
 }  // namespace e2e
 
 int main(int argc, char** argv) {
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
-  const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
   // Brisel: ten right clicks. Quarnet: the source brings the mirror target,
   // nine right clicks add the rest.
-  e2e::Measure({BQ_BRISEL_PATH, "Brisel", 10}, runs, seconds);
-  e2e::Measure({BQ_QUARNET_PATH, "Quarnet", 9}, runs, seconds);
+  const e2e::TProgram brisel{BQ_BRISEL_PATH, "Brisel", 10};
+  const e2e::TProgram quarnet{BQ_QUARNET_PATH, "Quarnet", 9};
+  if (argc > 1 && std::string(argv[1]) == "--zoom") {
+    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
+    for (const e2e::TProgram& program : {brisel, quarnet}) {
+      std::printf("%s, ten targets, 3840 x 2160 screen\n", program.Title.c_str());
+      for (int quarters : {4, 6, 12}) e2e::MeasureZoomed(program, quarters, seconds);
+    }
+    return 0;
+  }
+  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+  const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
+  e2e::Measure(brisel, runs, seconds);
+  e2e::Measure(quarnet, runs, seconds);
   return 0;
 }

@@ -27,10 +27,10 @@ bool IsText(TRgb c) {
 constexpr int ItemGap = 8;
 
 // The events that answer an input of the session: a mouse release on the
-// drawing area or the panel, a menu item chosen or its drop-down opened.
-// The first activation counts as the input before all others.
+// drawing area or the panel, a menu item chosen or its drop-down opened, a
+// zoom key. The first activation counts as the input before all others.
 bool AnswersInput(const std::string& event) {
-  return event == "activate" || event == "release" || event == "menu";
+  return event == "activate" || event == "release" || event == "menu" || event == "zoom";
 }
 
 // Whether the events show the input'th answer and then `ticks` ticks.
@@ -54,9 +54,10 @@ void StartWindowManager(TXServer& server, std::unique_ptr<TChildProcess>& manage
 
 TProgramSession::TProgramSession(const std::string& path, const std::string& title,
                                  TSessionOptions options)
-    : server_(std::make_unique<TXServer>()),
+    : server_(std::make_unique<TXServer>(options.Screen)),
       user_(std::make_unique<TUserInput>(server_->DisplayName())),
       log_(std::make_unique<TEventLog>()) {
+  if (options.XftDpi > 0) server_->MergeResources("Xft.dpi: " + std::to_string(options.XftDpi));
   if (options.WindowManager) StartWindowManager(*server_, windowManager_);
   // In sanitizer builds the leak checker lists the suppressions it used
   // when the program ends; that list is not the program's output.
@@ -157,6 +158,25 @@ void TProgramSession::ClickClient(int x, int y, TButton button, bool handled) {
 void TProgramSession::DragClient(int fromX, int fromY, int toX, int toY) {
   user_->Drag(client_.X + fromX, client_.Y + fromY, client_.X + toX, client_.Y + toY);
   ++inputsSent_;
+}
+
+void TProgramSession::PressKey(const std::string& keys) {
+  user_->Key(keys);
+  ++inputsSent_;
+}
+
+void TProgramSession::AwaitWindowSize(const std::function<bool(int, int)>& condition,
+                                      milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  for (;;) {
+    const auto box = server_->Geometry(window_);
+    if (box && condition(box->Width, box->Height)) break;
+    if (Clock::now() >= deadline)
+      throw std::runtime_error("the window never took the size awaited; it is " +
+                               (box ? ToString(*box) : std::string("gone")));
+    std::this_thread::sleep_for(milliseconds(20));
+  }
+  MeasureMenuBar(timeout);
 }
 
 std::vector<TBox> TProgramSession::MenuItems() const {

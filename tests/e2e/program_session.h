@@ -28,6 +28,10 @@ constexpr int TicksAfterInput = 2;
 
 struct TSessionOptions {
   bool WindowManager = false;  // openbox on the private X server
+  TScreenSize Screen;
+  // The desktop's scale as X announces it (Xft.dpi); 0: none announced,
+  // which Qt takes as 96.
+  int XftDpi = 0;
 };
 
 struct TPollResult {
@@ -74,6 +78,12 @@ class TProgramSession {
   // handled = false.
   void ClickClient(int x, int y, TButton button, bool handled = true);
   void DragClient(int fromX, int fromY, int toX, int toY);
+  // A key that the program answers (the zoom keys), as xdotool names it.
+  void PressKey(const std::string& keys);
+  // Waits until the window's size meets the condition (after a zoom key),
+  // then measures its menu bar and drawing area again.
+  void AwaitWindowSize(const std::function<bool(int width, int height)>& condition,
+                       milliseconds timeout = milliseconds(10000));
 
   // The menu bar items from left to right, on the screen: runs of text
   // pixels in the menu bar, split where the gap is wider than a blank.

@@ -60,9 +60,13 @@ int AxisRow(const TScreenImage& client) {
 
 class WindowSystem : public SessionTest, public ::testing::WithParamInterface<TSetting> {
  protected:
-  WindowSystem()
-      : SessionTest(GetParam().Program.Path, GetParam().Program.Title,
-                    {.WindowManager = GetParam().WindowManager}) {}
+  WindowSystem() : SessionTest(GetParam().Program.Path, GetParam().Program.Title, Options()) {}
+
+  static TSessionOptions Options() {
+    TSessionOptions options;
+    options.WindowManager = GetParam().WindowManager;
+    return options;
+  }
 
   TScreenImage FirstGrating() {
     const TPollResult grating = Session().WaitForClient([](const TScreenImage& c) {

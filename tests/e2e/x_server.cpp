@@ -98,13 +98,13 @@ class TPixelDecoder {
 
 }  // namespace
 
-TXServer::TXServer() {
+TXServer::TXServer(TScreenSize size) : size_(size) {
   int fds[2];
   // Both ends close on exec; the child clears that flag on its end only.
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  const std::string size = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight) + "x24";
+  const std::string screen = std::to_string(size.Width) + "x" + std::to_string(size.Height) + "x24";
   xvfb_ = std::make_unique<TChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", size,
+      std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", screen,
                                "-nolisten", "tcp", "-noreset"},
       TEnvironment{}, fds[1]);
   close(fds[1]);
@@ -128,8 +128,8 @@ TXServer::~TXServer() {
 TScreenImage TXServer::Grab(const TBox& wanted) const {
   if (!display_) throw std::runtime_error("the X server has been crashed");
   const int left = std::max(0, wanted.X), top = std::max(0, wanted.Y);
-  const int right = std::min(ScreenWidth, wanted.Right());
-  const int bottom = std::min(ScreenHeight, wanted.Bottom());
+  const int right = std::min(size_.Width, wanted.Right());
+  const int bottom = std::min(size_.Height, wanted.Bottom());
   std::vector<TRgb> pixels(static_cast<size_t>(wanted.Width) * static_cast<size_t>(wanted.Height),
                            Black);  // what the bare server shows off its screen
   if (right > left && bottom > top) {
@@ -145,6 +145,14 @@ TScreenImage TXServer::Grab(const TBox& wanted) const {
     XDestroyImage(image);
   }
   return {wanted.Width, wanted.Height, std::move(pixels)};
+}
+
+void TXServer::MergeResources(const std::string& lines) const {
+  const TRunResult merged =
+      RunCommand({"sh", "-c", "printf '%s\\n' \"$1\" | xrdb -nocpp -merge", "sh", lines},
+                 {"DISPLAY=" + displayName_}, milliseconds(10000), true);
+  if (merged.ExitCode != 0)
+    throw std::runtime_error("xrdb failed (is x11-xserver-utils installed?): " + merged.Output);
 }
 
 std::vector<TWindowId> TXServer::MappedWindows() const {

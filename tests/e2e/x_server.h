@@ -26,23 +26,32 @@ struct TFrame {
   int Bottom = 0;
 };
 
+struct TScreenSize {
+  int Width = 1280;
+  int Height = 1024;
+};
+
 // A private Xvfb (24-bit, no window manager) on a display number that the
 // server picks itself, with one client connection for grabbing the screen
 // and finding windows.
 class TXServer {
  public:
-  static constexpr int ScreenWidth = 1280;
-  static constexpr int ScreenHeight = 1024;
-
-  TXServer();  // throws std::runtime_error when the server does not come up
+  // Throws std::runtime_error when the server does not come up.
+  explicit TXServer(TScreenSize size = {});
   ~TXServer();
   TXServer(const TXServer&) = delete;
   TXServer& operator=(const TXServer&) = delete;
 
   const std::string& DisplayName() const { return displayName_; }
   pid_t Pid() const { return xvfb_->Pid(); }
+  TScreenSize Size() const { return size_; }
   TScreenImage Grab(const TBox& area) const;
-  TScreenImage GrabScreen() const { return Grab({0, 0, ScreenWidth, ScreenHeight}); }
+  TScreenImage GrabScreen() const { return Grab({0, 0, size_.Width, size_.Height}); }
+
+  // Merges X resources ("Xft.dpi: 144") into the server's resource
+  // database, where toolkits read the desktop's settings when they start.
+  // The server runs with -noreset, so they stay when clients come and go.
+  void MergeResources(const std::string& lines) const;
 
   // The mapped top-level windows, bottom to top.
   std::vector<TWindowId> MappedWindows() const;
@@ -75,6 +84,7 @@ class TXServer {
  private:
   std::optional<TWindowId> FindTitled(TWindowId parent, const std::string& title, int depth) const;
 
+  TScreenSize size_;
   std::unique_ptr<TChildProcess> xvfb_;
   std::string displayName_;
   _XDisplay* display_ = nullptr;

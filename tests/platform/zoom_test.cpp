@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -87,6 +88,43 @@ TEST(Zoom, ARectangleOfThePictureEqualsThatPartOfTheWholePicture) {
     const TRect canvasRect = CanvasRectFor(part, q);
     EXPECT_LE(ShownRectOf(canvasRect, q).Left, part.Left);
     EXPECT_GE(ShownRectOf(canvasRect, q).Right, part.Right);
+  }
+}
+
+// Each shown pixel is the average of the canvas over its area (white beyond
+// the canvas), rounded to nearest; at whole factors that is one canvas pixel: computed here from
+// the overlaps of the pixels' intervals, for rectangles inside, across and beyond the picture.
+TEST(Zoom, EveryZoomAveragesEachShownPixelsArea) {
+  const Image canvas = Distinct(9, 8);
+  const auto overlap = [](std::int64_t shown, std::int64_t source, int q) {
+    const std::int64_t lo = std::max(4 * shown, q * source);
+    const std::int64_t hi = std::min(4 * shown + 4, q * source + q);
+    return std::max<std::int64_t>(0, hi - lo);
+  };
+  const auto expected = [&](std::int32_t x, std::int32_t y, int q) {
+    std::uint32_t result = 0;
+    for (int shift = 0; shift <= 16; shift += 8) {
+      std::int64_t sum = 8;
+      for (std::int64_t j = y * 4 / q - 2; j <= y * 4 / q + 2; ++j)
+        for (std::int64_t i = x * 4 / q - 2; i <= x * 4 / q + 2; ++i) {
+          const bool inside = i >= 0 && j >= 0 && i < canvas.width && j < canvas.height;
+          const std::uint32_t p = inside ? canvas.bits[j * canvas.width + i] : White;
+          sum += overlap(x, i, q) * overlap(y, j, q) * ((p >> shift) & 0xFF);
+        }
+      result |= static_cast<std::uint32_t>(sum >> 4) << shift;
+    }
+    return result;
+  };
+  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+    for (const TRect rect : {TRect{0, 0, 20, 19}, TRect{-5, -3, 9, 7}, TRect{7, 9, 30, 31}}) {
+      const std::int32_t w = rect.Right - rect.Left;
+      std::vector<std::uint32_t> out(static_cast<std::size_t>(w * (rect.Bottom - rect.Top)));
+      ScaleRect(canvas.In(), q, rect, out.data(), w);
+      for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
+        for (std::int32_t x = rect.Left; x < rect.Right; ++x)
+          ASSERT_EQ(out[(y - rect.Top) * w + x - rect.Left], expected(x, y, q))
+              << "q " << q << " at " << x << "," << y;
+    }
   }
 }
 
