@@ -43,11 +43,14 @@ void TCanvas::SetExcludedRects(std::vector<TRect> rects) {
 }
 
 TRect TCanvas::TakeDirtyRect() {
-  TRect dirty{std::max(dirty_.Left, 0), std::max(dirty_.Top, 0), std::min(dirty_.Right, width_),
-              std::min(dirty_.Bottom, height_)};
-  dirty_ = NothingDirty;
+  const TRect bounds = dirty_.Bounds();
+  dirty_.Clear();
+  const TRect dirty{std::max(bounds.Left, 0), std::max(bounds.Top, 0),
+                    std::min(bounds.Right, width_), std::min(bounds.Bottom, height_)};
   return dirty.IsEmpty() ? TRect{} : dirty;
 }
+
+std::vector<TRect> TCanvas::TakeDirtyRects() { return dirty_.Take(width_, height_); }
 
 void TCanvas::FillSpan(std::int64_t y, std::int64_t xBegin, std::int64_t xEnd, TColor colour,
                        std::size_t firstRect) {

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "platform/canvas_rect.h"
+#include "platform/dirty_region.h"
 #include "platform/tcolor.h"
 #include "platform/tpoint.h"
 
@@ -22,19 +24,6 @@ struct TPen {
   TPenStyle Style = psSolid;
 };
 
-// Half-open rectangle: Left <= x < Right, Top <= y < Bottom.
-struct TRect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-
-  bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
-  bool Contains(std::int32_t x, std::int32_t y) const {
-    return x >= Left && x < Right && y >= Top && y < Bottom;
-  }
-  friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // Software raster of the drawing area: a 32-bit RGB image (0x00RRGGBB per
 // pixel, rows top to bottom) with the pixel rules the programs rely on.
@@ -88,9 +77,11 @@ class TCanvas {
   void SetExcludedRects(std::vector<TRect> rects);
   const std::vector<TRect>& ExcludedRects() const { return excluded_; }
 
-  // The union of everything drawn since the last call, clipped to the image;
-  // the window host copies this area to the screen.
+  // What was drawn since the last call of either, clipped to the image: the
+  // union in one rectangle, or a few rectangles that cover it (the window
+  // host copies these areas to the screen).
   TRect TakeDirtyRect();
+  std::vector<TRect> TakeDirtyRects();
 
  private:
   // One row of an ellipse, in columns counted from the box's left edge:
@@ -123,12 +114,10 @@ class TCanvas {
            !TouchesExcluded(static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
                             static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom));
   }
-  // Adds a non-empty box, already clipped to the image, to the dirty rectangle.
+  // Adds a non-empty box, already clipped to the image, to the dirty region.
   void MarkDirty(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
-    dirty_.Left = std::min(dirty_.Left, static_cast<std::int32_t>(left));
-    dirty_.Top = std::min(dirty_.Top, static_cast<std::int32_t>(top));
-    dirty_.Right = std::max(dirty_.Right, static_cast<std::int32_t>(right));
-    dirty_.Bottom = std::max(dirty_.Bottom, static_cast<std::int32_t>(bottom));
+    dirty_.Add({static_cast<std::int32_t>(left), static_cast<std::int32_t>(top),
+                static_cast<std::int32_t>(right), static_cast<std::int32_t>(bottom)});
   }
   // Fills [xBegin, xEnd) on row y, clipped to the image and around the
   // excluded rectangles from index firstRect on.
@@ -178,9 +167,7 @@ class TCanvas {
   std::vector<std::uint32_t> pixels_;
   std::vector<TRect> excluded_;
   TPoint penPos_;
-  // Nothing written yet: the empty box that any union replaces.
-  static constexpr TRect NothingDirty{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
-  TRect dirty_ = NothingDirty;
+  TDirtyRegion dirty_;
   // Dash-dot pattern position: line steps since the last MoveTo, mod the period.
   std::uint32_t dashCounter_ = 0;
   std::vector<std::ptrdiff_t> shortSteps_;  // see BuildShortSteps

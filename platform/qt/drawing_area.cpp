@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointingDevice>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -110,8 +111,9 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
 }
 
 void TDrawingArea::ShowCanvasChanges() {
-  const TRect dirty = form_.Canvas.TakeDirtyRect();
-  if (!dirty.IsEmpty()) update(ToLogical(dirty));
+  QRegion region;
+  for (const TRect& dirty : form_.Canvas.TakeDirtyRects()) region += ToLogical(dirty);
+  if (!region.isEmpty()) update(region);
 }
 
 void TDrawingArea::UpdateCursor() {

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/dirty_region.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace platform {
+namespace {
+
+// Extra area a merge may waste: about one pointer chain's neighbourhood, so
+// that the marks of one chain end in one rectangle.
+constexpr std::int64_t MergeSlack = 48 * 48;
+
+std::int64_t Area(const TRect& r) {
+  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+bool Holds(const TRect& outer, const TRect& inner) {
+  return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+         outer.Bottom >= inner.Bottom;
+}
+
+// What merging the two would paint that neither covers (overlaps counted
+// twice, so this is at most the true waste).
+std::int64_t Waste(const TRect& a, const TRect& b) {
+  return Area(Union(a, b)) - Area(a) - Area(b);
+}
+
+}  // namespace
+
+void TDirtyRegion::Add(const TRect& box) {
+  if (box.IsEmpty()) return;
+  for (TRect& rect : rects_) {
+    if (Holds(rect, box)) return;
+    if (Waste(rect, box) <= MergeSlack) {
+      rect = Union(rect, box);
+      return;
+    }
+  }
+  rects_.push_back(box);
+  if (rects_.size() > MaxRects) MergeClosestPair();
+}
+
+void TDirtyRegion::MergeClosestPair() {
+  std::size_t first = 0, second = 1;
+  std::int64_t least = std::numeric_limits<std::int64_t>::max();
+  for (std::size_t i = 0; i < rects_.size(); ++i)
+    for (std::size_t j = i + 1; j < rects_.size(); ++j)
+      if (const std::int64_t waste = Waste(rects_[i], rects_[j]); waste < least) {
+        least = waste;
+        first = i, second = j;
+      }
+  rects_[first] = Union(rects_[first], rects_[second]);
+  rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
+}
+
+TRect TDirtyRegion::Bounds() const {
+  if (rects_.empty()) return {};
+  TRect bounds = rects_.front();
+  for (const TRect& rect : rects_) bounds = Union(bounds, rect);
+  return bounds;
+}
+
+std::vector<TRect> TDirtyRegion::Take(std::int32_t width, std::int32_t height) {
+  std::vector<TRect> taken;
+  for (const TRect& rect : rects_) {
+    const TRect clipped{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width),
+                        std::min(rect.Bottom, height)};
+    if (!clipped.IsEmpty()) taken.push_back(clipped);
+  }
+  rects_.clear();
+  return taken;
+}
+
+}  // namespace platform
