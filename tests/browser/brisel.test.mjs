@@ -2,22 +2,15 @@
 // Brisel's page in chromium: texts, menus, mouse editing, the stop and resume
 // of the animation, the panel and the box for the eleventh target.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  Black, Green, Red, canvasHash, countNear, eventually, launchBrowser, mouseClick, onlyLocal,
-  openProgram, pagePoint, sleep, startServer,
+  Black, Green, Red, canvasHash, countNear, eventually, mouseClick, onlyLocal, openProgram, pagePoint, sharedBrowser, sleep,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
-let server, browser, session;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
+let session;
+const shared = sharedBrowser(async ({ browser, server }) => {
   session = await openProgram(browser, server.origin, "brisel");
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 const menu = (name) => session.page.locator(`.menubar button[data-name=${name}]`);
@@ -131,7 +124,7 @@ test("Aufhoeren ends the program; nothing left localhost", async () => {
   await page.locator("[data-name=UMenEnde]").click();
   assert.equal(await page.locator(".stage").count(), 0);
   assert.ok((await page.locator("body").textContent()).includes("Brisel ist beendet."));
-  assert.deepEqual(onlyLocal(requests, server.origin), []);
+  assert.deepEqual(onlyLocal(requests, shared.server.origin), []);
   assert.ok(requests.some((url) => url.endsWith("/brisel.wasm")));
   assert.deepEqual(errors, []);
 });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Both pages in Debian's chromium (headless), driven by playwright-core, served
 // from the built site folder by a small static server on 127.0.0.1.
+import { after, before } from "node:test";
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
@@ -26,6 +27,22 @@ export async function startServer() {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// The server and the browser that the tests of one file share: started
+// before the first test (then setUp runs with them), stopped after the last.
+export function sharedBrowser(setUp = async () => {}) {
+  const shared = {};
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await launchBrowser();
+    await setUp(shared);
+  });
+  after(async () => {
+    await shared.browser?.close();
+    shared.server?.close();
+  });
+  return shared;
 }
 
 // The system chromium; playwright gives it a fresh profile directory of its own.

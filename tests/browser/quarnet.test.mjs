@@ -2,22 +2,15 @@
 // Quarnet's page in chromium: texts, menus, the mirrored target, mouse
 // editing and the panel.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import {
-  Black, Green, Red, countNear, eventually, launchBrowser, mouseClick, onlyLocal, openProgram,
-  pagePoint, sleep, startServer,
+  Black, Green, Red, countNear, eventually, mouseClick, onlyLocal, openProgram, pagePoint, sharedBrowser, sleep,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
-let server, browser, session;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
+let session;
+const shared = sharedBrowser(async ({ browser, server }) => {
   session = await openProgram(browser, server.origin, "quarnet");
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
 });
 
 test("the window's texts and menus; the lattice", async () => {
@@ -59,6 +52,6 @@ test("Info shows the panel; a click on it hides it; nothing left localhost", asy
   assert.ok((await panel.textContent()).includes("Quarnet"));
   await panel.click();
   assert.equal(await panel.isVisible(), false);
-  assert.deepEqual(onlyLocal(requests, server.origin), []);
+  assert.deepEqual(onlyLocal(requests, shared.server.origin), []);
   assert.deepEqual(errors, []);
 });

@@ -3,19 +3,11 @@
 // pixels come from the shared scaler in the module; the page must put them
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import { Red, countNear, launchBrowser, mouseClick, openProgram, sleep, startServer } from "./harness.mjs";
+import { test } from "node:test";
+import { Red, countNear, mouseClick, openProgram, sharedBrowser, sleep } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedBrowser();
 
 // quarters: the zoom in quarter steps that fits below the 23-pixel menu bar.
 const screens = [
@@ -43,7 +35,7 @@ for (const { quarters, shrunk, ...screen } of screens) {
   const { width, height } = screen.viewport;
   const dpr = screen.deviceScaleFactor;
   test(`${width} x ${height} at ratio ${dpr}: zoom ${quarters / 4}`, async () => {
-    const { page, context } = await openProgram(browser, server.origin, "brisel", screen);
+    const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel", screen);
     await mouseClick(page, 301, 402);  // the source, aimed through the zoom
     await mouseClick(page, 500, 120, "right");
     await sleep(300);  // ticks draw them

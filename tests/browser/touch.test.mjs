@@ -3,20 +3,10 @@
 // a long press adds a target and a second one deletes it, a touch drag moves
 // a target; a hint shows while a long press is pending.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
-import {
-  Green, Red, countNear, eventually, launchBrowser, openProgram, pagePoint, sleep, startServer,
-} from "./harness.mjs";
+import { test } from "node:test";
+import { Green, Red, countNear, eventually, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
 
-let server, browser;
-before(async () => {
-  server = await startServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.close();
-});
+const shared = sharedBrowser();
 
 // Touches sent as the touch screen sends them, through the DevTools protocol.
 class Finger {
@@ -53,7 +43,7 @@ class Finger {
 
 for (const program of ["brisel", "quarnet"]) {
   test(`${program}: tap, long press, touch drag`, async () => {
-    const { page, context, errors } = await openProgram(browser, server.origin, program, { hasTouch: true });
+    const { page, context, errors } = await openProgram(shared.browser, shared.server.origin, program, { hasTouch: true });
     const finger = new Finger(page, await context.newCDPSession(page));
     const greenAt = (x, y) => countNear(page, x, y, 3, Green);
 
