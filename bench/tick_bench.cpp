@@ -6,26 +6,16 @@
 #include "core/animation.h"
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
+#include "tests/support/ten_target_scene.h"
 
 namespace {
 
 using core::TPoint;
 
-// The drawing area of the 827 x 595 window; source and ten targets spread
-// over it as a lesson would place them.
-core::TScene TenTargetScene(const core::TProgramDescription& program) {
-  core::TScene scene(program);
-  core::ResetScene(scene, 811, 536);
-  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::TZeigerKind::Source);
-  for (int i = 1; i <= 10; ++i)
-    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450}, core::TZeigerKind::Target);
-  return scene;
-}
-
 void TickWithTenTargets(benchmark::State& state, const core::TProgramDescription& program,
                         bool cached) {
-  core::TScene scene = TenTargetScene(program);
-  platform::TCanvas canvas(811, 536);
+  core::TScene scene = testsupport::TenTargetScene(program);
+  platform::TCanvas canvas(testsupport::TenTargetWidth, testsupport::TenTargetHeight);
   for (auto _ : state) {
     if (!cached) scene.ChainPhases = core::TChainPhaseCache{};  // every phase afresh
     core::Tick(scene, canvas);

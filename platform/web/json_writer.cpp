@@ -10,28 +10,15 @@ void TJsonWriter::BeforeValue() {
   needComma_ = true;
 }
 
-TJsonWriter& TJsonWriter::BeginObject() {
+TJsonWriter& TJsonWriter::Open(char bracket) {
   BeforeValue();
-  text_ += '{';
+  text_ += bracket;
   needComma_ = false;
   return *this;
 }
 
-TJsonWriter& TJsonWriter::EndObject() {
-  text_ += '}';
-  needComma_ = true;
-  return *this;
-}
-
-TJsonWriter& TJsonWriter::BeginArray() {
-  BeforeValue();
-  text_ += '[';
-  needComma_ = false;
-  return *this;
-}
-
-TJsonWriter& TJsonWriter::EndArray() {
-  text_ += ']';
+TJsonWriter& TJsonWriter::Close(char bracket) {
+  text_ += bracket;
   needComma_ = true;
   return *this;
 }

@@ -12,10 +12,10 @@ namespace platform::web {
 // booleans. Commas are placed by the writer, so callers only nest.
 class TJsonWriter {
  public:
-  TJsonWriter& BeginObject();
-  TJsonWriter& EndObject();
-  TJsonWriter& BeginArray();
-  TJsonWriter& EndArray();
+  TJsonWriter& BeginObject() { return Open('{'); }
+  TJsonWriter& EndObject() { return Close('}'); }
+  TJsonWriter& BeginArray() { return Open('['); }
+  TJsonWriter& EndArray() { return Close(']'); }
   TJsonWriter& Key(std::string_view key);
   TJsonWriter& String(std::string_view value);
   TJsonWriter& Int(std::int64_t value);
@@ -25,6 +25,8 @@ class TJsonWriter {
   const std::string& Text() const { return text_; }
 
  private:
+  TJsonWriter& Open(char bracket);
+  TJsonWriter& Close(char bracket);
   void BeforeValue();
 
   std::string text_;

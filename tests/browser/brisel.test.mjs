@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  Black, Green, Red, canvasHash, countNear, eventually, mouseClick, onlyLocal, openProgram, pagePoint, sharedBrowser, sleep,
+  Black, Green, Red, canvasHash, countNear, eventually, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, sharedBrowser, sleep,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
@@ -46,7 +46,7 @@ test("setting the source, adding, dragging and deleting a target", async () => {
   assert.equal(await countNear(page, 450, 100, 30, Green), 0, "nothing left at the old place");
 
   await mouseClick(page, 560, 420, "right");
-  await sleep(250);
+  assert.ok(await nextTick(page));
   assert.equal(await countNear(page, 560, 420, 30, Green), 0, "deleted");
   assert.ok((await countNear(page, 120, 283, 3, Red)) >= 5, "the source stays");
 });
@@ -63,7 +63,7 @@ test("a drag keeps the pointer beyond the drawing's edge, to the release", async
   await page.mouse.up();  // outside: the target now lies beyond the drawing
   const [backX, backY] = await pagePoint(page, 300, 450);
   await page.mouse.move(backX, backY, { steps: 5 });  // no button: nothing follows
-  await sleep(250);
+  assert.ok(await nextTick(page));
   assert.equal(await countNear(page, 300, 450, 20, Green), 0);
   assert.equal(await countNear(page, 700, 480, 20, Green), 0);
   await menu("MenNeu").click();  // a fresh scene for the next steps
@@ -112,7 +112,7 @@ test("the eleventh target: the box, while the drawing goes on", async () => {
   const shown = await canvasHash(page);
   assert.ok(await eventually(async () => (await canvasHash(page)) !== shown), "ticks go on");
   await mouseClick(page, 200, 400);  // the page takes no input but the button
-  await sleep(150);
+  assert.ok(await nextTick(page));
   assert.ok((await countNear(page, 120, 283, 3, Red)) >= 5, "the source did not move");
   await box.locator("button").click();
   assert.equal(await box.isVisible(), false);

@@ -121,6 +121,13 @@ export async function eventually(check, timeoutMs = 2000) {
   }
 }
 
+// Waits until a tick has drawn after everything sent so far: the picture
+// changes again once the input's own drawing is on the canvas.
+export async function nextTick(page) {
+  const now = await canvasHash(page);
+  return eventually(async () => (await canvasHash(page)) !== now);
+}
+
 // Every request of the page went to the local server.
 export function onlyLocal(requests, origin) {
   return requests.filter((url) => !url.startsWith(origin + "/") && !url.startsWith("data:"));

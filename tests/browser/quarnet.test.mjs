@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  Black, Green, Red, countNear, eventually, mouseClick, onlyLocal, openProgram, pagePoint, sharedBrowser, sleep,
+  Black, Green, Red, countNear, eventually, mouseClick, onlyLocal, openProgram, nextTick, pagePoint, sharedBrowser,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
@@ -40,7 +40,7 @@ test("a source and its mirrored target; adding, dragging, deleting", async () =>
   await saveScreenshot(page, "quarnet-web.png");
 
   await mouseClick(page, 400, 460, "right");
-  await sleep(250);
+  assert.ok(await nextTick(page));
   assert.equal(await countNear(page, 400, 460, 40, Green), 0, "deleted");
 });
 

@@ -4,7 +4,7 @@
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Red, countNear, mouseClick, openProgram, sharedBrowser, sleep } from "./harness.mjs";
+import { Red, countNear, mouseClick, nextTick, openProgram, sharedBrowser } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
 const shared = sharedBrowser();
@@ -38,7 +38,7 @@ for (const { quarters, shrunk, ...screen } of screens) {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel", screen);
     await mouseClick(page, 301, 402);  // the source, aimed through the zoom
     await mouseClick(page, 500, 120, "right");
-    await sleep(300);  // ticks draw them
+    assert.ok(await nextTick(page));  // a tick has drawn them
     await page.locator("[data-name=MenHalt]").click();  // a still picture
     await page.locator("[data-name=MenHalt]").click();  // closes the drop-down
     const shownSize = await page.evaluate(() => {

@@ -4,7 +4,7 @@
 // a target; a hint shows while a long press is pending.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Green, Red, countNear, eventually, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
+import { Green, Red, countNear, eventually, nextTick, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -61,7 +61,7 @@ for (const program of ["brisel", "quarnet"]) {
     assert.equal(await countNear(page, 500, 80, 40, Green), 0, "drag: gone from the old place");
 
     await finger.longPress(650, 460);
-    await sleep(250);
+    assert.ok(await nextTick(page));
     assert.equal(await countNear(page, 650, 460, 40, Green), 0, "second long press: deleted");
     assert.ok((await countNear(page, 100, 420, 3, Red)) >= 5, "the source stays");
     // A drag that starts off every target moves nothing; the browser neither

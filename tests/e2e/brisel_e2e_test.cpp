@@ -130,10 +130,11 @@ void BriselEndToEnd::EleventhTargetOpensMessageBox() {
   Session().User().Key("Return");
   EXPECT_TRUE(WaitFor([&] { return !Session().Server().FindWindow("brisel"); }))
       << "Return did not close the box";
-  Pause(300);
-  const TScreenImage after = Session().GrabClient();
-  EXPECT_TRUE(ShowsSource(after, Source) && ShowsTarget(after, DragTo)) << "the scene was reset";
-  EXPECT_EQ(CountNear(after, EleventhTarget, 3, Green), 0) << "an eleventh target was added";
+  const TPollResult after = Session().WaitForClient([](const TScreenImage& c) {
+    return ShowsSource(c, Source) && ShowsTarget(c, DragTo);
+  });
+  EXPECT_TRUE(after.Met) << "the scene was reset";
+  EXPECT_EQ(CountNear(after.Last, EleventhTarget, 3, Green), 0) << "an eleventh target was added";
 }
 
 void BriselEndToEnd::QuitFromMenu() {

@@ -13,6 +13,7 @@
 #include "core/animation.h"
 #include "core/mouse.h"
 #include "platform/canvas.h"
+#include "tests/support/canvas_hash.h"
 
 namespace {
 
@@ -37,22 +38,6 @@ class TScript {
   std::uint64_t state_;
 };
 
-// FNV-1a 64 of the size and of every pixel, least significant byte first.
-std::uint64_t CanvasHash(const platform::TCanvas& canvas) {
-  std::uint64_t hash = 0xCBF29CE484222325ULL;
-  auto add = [&](std::uint32_t word) {
-    for (int i = 0; i < 4; ++i) {
-      hash ^= (word >> (8 * i)) & 0xFF;
-      hash *= 0x100000001B3ULL;
-    }
-  };
-  add(static_cast<std::uint32_t>(canvas.Width()));
-  add(static_cast<std::uint32_t>(canvas.Height()));
-  const std::uint32_t* bits = canvas.Bits();
-  const std::size_t count = static_cast<std::size_t>(canvas.Width()) * canvas.Height();
-  for (std::size_t i = 0; i < count; ++i) add(bits[i]);
-  return hash;
-}
 
 // The drawing area and the window's outer size around it.
 struct TWindowArea {
@@ -113,7 +98,7 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
     if (event % every == 0)
       std::printf("%.*s %6d %016llx\n", static_cast<int>(program.Name.size()), program.Name.data(),
                   static_cast<int>(event),
-                  static_cast<unsigned long long>(CanvasHash(area.Canvas)));
+                  static_cast<unsigned long long>(testsupport::CanvasHash(area.Canvas)));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/application.h"
 #include "platform/web/page_api.h"
 #include "quarnet/frm_quarnet.h"
+#include "tests/support/canvas_hash.h"
 
 namespace {
 
@@ -24,20 +25,13 @@ class TReplay {
  public:
   explicit TReplay(TWebBackend& backend) : backend_(backend) {}
 
-  // FNV-1a over the canvas size, its pixels and the page's update record.
+  // FNV-1a over the canvas (size and pixels) and the page's update record.
   void Checkpoint(const char* name) {
     const platform::TCanvas& canvas = backend_.Form()->Canvas;
-    std::uint64_t hash = 14695981039346656037ULL;
-    auto mix = [&hash](const void* data, std::size_t size) {
-      const auto* bytes = static_cast<const unsigned char*>(data);
-      for (std::size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ULL;
-    };
-    const std::int32_t size[2] = {canvas.Width(), canvas.Height()};
-    mix(size, sizeof size);
-    mix(canvas.Bits(), std::size_t(size[0]) * std::size_t(size[1]) * 4);
     const std::string updates = bq_take_updates();
     if (updates.find("\"message\":{") != std::string::npos) ++messagesSeen_;
-    mix(updates.data(), updates.size());
+    const std::uint64_t hash =
+        testsupport::Fnv1a(updates.data(), updates.size(), testsupport::CanvasHash(canvas));
     std::printf("%s %016llx\n", name, static_cast<unsigned long long>(hash));
   }
 

@@ -10,17 +10,13 @@
 #include "core/animation.h"
 #include "core/chain.h"
 #include "core/scene.h"
+#include "tests/support/ten_target_scene.h"
 
 namespace {
 
 double MicrosecondsPerTick(bool cached) {
-  core::TScene scene(core::QuarnetProgram);
-  core::ResetScene(scene, 811, 536);
-  core::InitZeiger(scene.ZeigerTable[0], {120, 260}, core::TZeigerKind::Source);
-  for (int i = 1; i <= 10; ++i)
-    core::InitZeiger(scene.ZeigerTable[i], {60 + 55 * i, 40 + (i * 97) % 450},
-                     core::TZeigerKind::Target);
-  platform::TCanvas canvas(811, 536);
+  core::TScene scene = testsupport::TenTargetScene(core::QuarnetProgram);
+  platform::TCanvas canvas(testsupport::TenTargetWidth, testsupport::TenTargetHeight);
   // Uncached: every chain's phases are computed afresh at every tick.
   const auto tick = [&] {
     if (!cached) scene.ChainPhases = core::TChainPhaseCache{};
