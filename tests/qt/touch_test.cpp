@@ -33,7 +33,8 @@ void Tap(WindowDriver& d, QPoint p) {
 void LongPress(WindowDriver& d, QPoint p, const std::function<void()>& whilePending = {}) {
   QTest::touchEvent(d.window, TouchScreen()).press(0, p, &d.Area());
   if (whilePending) whilePending();
-  QTest::qWait(platform::qt::TTouchGestures::LongPressMs + 150);
+  // The hint goes when the long press has fired.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !d.Area().PressHint(); }, 5000));
   QTest::touchEvent(d.window, TouchScreen()).release(0, p, &d.Area());
 }
 

@@ -90,8 +90,13 @@ TEST_F(QuarnetWindow, F11ShowsTheCanvasCentredAtTheLargestZoomThatFitsAndBack) {
   const std::int32_t width = form->Canvas.Width(), height = form->Canvas.Height();
   const int before = Area().ZoomQuarters();
   PressKey(window, Qt::Key_F11);
-  QTest::qWait(50);
-  ASSERT_TRUE(window->isFullScreen());
+  // Full screen once the window covers the screen and its drawing area the window.
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return window->isFullScreen() && window->geometry() == window->screen()->geometry() &&
+               Area().width() == window->width();
+      },
+      5000));
   const double d = window->devicePixelRatioF();
   const QRect screen = window->screen()->geometry();
   const int quarters = Area().ZoomQuarters();
@@ -111,8 +116,8 @@ TEST_F(QuarnetWindow, F11ShowsTheCanvasCentredAtTheLargestZoomThatFitsAndBack) {
   EXPECT_EQ(scene->ZeigerTable[0].Position, (TPoint{200, 100}));
 
   PressKey(window, Qt::Key_F11);
-  QTest::qWait(50);
-  EXPECT_FALSE(window->isFullScreen());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return !window->isFullScreen() && Area().ZoomQuarters() == before; }, 5000));
   EXPECT_EQ(Area().ZoomQuarters(), before);
   EXPECT_EQ(form->Canvas.Width(), width);
 }
