@@ -125,6 +125,6 @@ test("Aufhoeren ends the program; nothing left localhost", async () => {
   assert.equal(await page.locator(".stage").count(), 0);
   assert.ok((await page.locator("body").textContent()).includes("Brisel ist beendet."));
   assert.deepEqual(onlyLocal(requests, shared.server.origin), []);
-  assert.ok(requests.some((url) => url.endsWith("/brisel.wasm")));
+  assert.deepEqual(requests, [`${shared.server.origin}/brisel.html`], "the page is the one file");
   assert.deepEqual(errors, []);
 });

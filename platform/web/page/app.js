@@ -6,12 +6,11 @@ import { PointerInput } from "./pointer_input.js";
 import { bindApi } from "./program_api.js";
 import { Stage } from "./stage.js";
 
-// Loads the program's module (its main creates the form), builds the window
-// in the page and runs it: each event goes to the form, then the page shows
-// what the form reports changed.
-export async function start(program) {
-  const { default: createProgram } = await import(`./${program}.mjs`);
-  const api = bindApi(await createProgram());
+// Instantiates the program's module (its main creates the form), builds the
+// window in the page and runs it: each event goes to the form, then the page
+// shows what the form reports changed. createModule resolves to the module.
+export async function start(createModule) {
+  const api = bindApi(await createModule());
   performance.mark("bq-module-ready");
   const form = api.describeForm();
   document.title = form.caption;

@@ -1,0 +1,95 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The static site in build/web/site: one self-contained page per program
+# (style, scripts and the WebAssembly module inside the HTML file), the index
+# page, and what installs the site as an app: a manifest and icons per
+# program and one service worker that keeps every file for offline use.
+find_program(BQ_ESBUILD esbuild REQUIRED)
+find_program(BQ_RSVG_CONVERT rsvg-convert REQUIRED)
+
+set(BQ_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "")
+set(BQ_WEB_WORK ${CMAKE_BINARY_DIR}/page_parts CACHE INTERNAL "")
+set(BQ_WEB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} CACHE INTERNAL "")
+set(BQ_WEB_LINK_OPTIONS
+  -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createProgram
+  -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  CACHE INTERNAL "")
+file(GLOB BQ_WEB_PAGE_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/page/*.js)
+set(BQ_WEB_PAGE_SCRIPTS ${BQ_WEB_PAGE_SCRIPTS} CACHE INTERNAL "")
+
+configure_file(site/index.html ${BQ_WEB_SITE}/index.html COPYONLY)
+
+# The service worker lists what is in the site when the build ends and
+# carries a digest of it, so that a changed site replaces the cached one.
+add_custom_target(web_site ALL
+  COMMAND ${CMAKE_COMMAND} -DSITE=${BQ_WEB_SITE}
+          -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/site/service-worker.js.in
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/write_service_worker.cmake
+  COMMENT "The service worker of ${BQ_WEB_SITE}"
+  VERBATIM)
+
+# <program>.html: the program's module (<program>.mjs and .wasm, built into
+# page_parts/) bundled with the page's scripts by esbuild, the module's
+# bytes as base64 in the bundle, then style and script put into the page.
+function(bq_web_program program form_library)
+  set(BQ_PROGRAM ${program})
+  string(SUBSTRING ${program} 0 1 first)
+  string(SUBSTRING ${program} 1 -1 rest)
+  string(TOUPPER ${first} first)
+  set(BQ_CAPTION "${first}${rest}")
+  set(work ${BQ_WEB_WORK})
+  set(page ${BQ_WEB_SOURCE_DIR}/page)
+  set(icon ${BQ_WEB_SOURCE_DIR}/../../packaging/icons/org.briselquarnet.${program}.svg)
+
+  add_executable(${program}_web ${CMAKE_CURRENT_SOURCE_DIR}/main_web.cpp)
+  target_link_libraries(${program}_web PRIVATE ${form_library} bq_web)
+  target_link_options(${program}_web PRIVATE ${BQ_WEB_LINK_OPTIONS})
+  set_target_properties(${program}_web PROPERTIES
+    OUTPUT_NAME ${program} SUFFIX ".mjs" RUNTIME_OUTPUT_DIRECTORY ${work})
+
+  # Filled in at build time by assemble_page.cmake.
+  set(BQ_ICON "@BQ_ICON@")
+  set(BQ_STYLE "@BQ_STYLE@")
+  set(BQ_SCRIPT "@BQ_SCRIPT@")
+  configure_file(${BQ_WEB_SOURCE_DIR}/templates/entry.js.in ${work}/${program}.entry.js @ONLY)
+  configure_file(${BQ_WEB_SOURCE_DIR}/templates/program.html.in ${work}/${program}.html.in @ONLY)
+  add_custom_command(
+    OUTPUT ${BQ_WEB_SITE}/${program}.html
+    COMMAND ${BQ_ESBUILD} ${work}/${program}.entry.js --bundle --format=esm --minify
+            --loader:.wasm=base64 --legal-comments=none --log-level=warning
+            --outfile=${work}/${program}.js
+    COMMAND ${BQ_ESBUILD} ${page}/page.css --minify --log-level=warning
+            --outfile=${work}/${program}.css
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${work}/${program}.html.in
+            -DSTYLE=${work}/${program}.css -DSCRIPT=${work}/${program}.js -DICON=${icon}
+            -DOUTPUT=${BQ_WEB_SITE}/${program}.html
+            -P ${BQ_WEB_SOURCE_DIR}/assemble_page.cmake
+    DEPENDS ${program}_web ${work}/${program}.entry.js ${work}/${program}.html.in
+            ${page}/page.css ${BQ_WEB_PAGE_SCRIPTS} ${icon}
+            ${BQ_WEB_SOURCE_DIR}/assemble_page.cmake
+    COMMENT "The single-file page ${program}.html"
+    VERBATIM)
+
+  # Installing: the manifest with the program's German name, its icons.
+  configure_file(${BQ_WEB_SOURCE_DIR}/templates/manifest.webmanifest.in
+                 ${BQ_WEB_SITE}/${program}.webmanifest @ONLY)
+  set(icons ${BQ_WEB_SITE}/icons/${program}.svg)
+  add_custom_command(
+    OUTPUT ${BQ_WEB_SITE}/icons/${program}.svg
+    COMMAND ${CMAKE_COMMAND} -E copy ${icon} ${BQ_WEB_SITE}/icons/${program}.svg
+    DEPENDS ${icon}
+    VERBATIM)
+  foreach(size 192 512)
+    set(png ${BQ_WEB_SITE}/icons/${program}-${size}.png)
+    add_custom_command(
+      OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${BQ_WEB_SITE}/icons
+      COMMAND ${BQ_RSVG_CONVERT} --width ${size} --height ${size} --output ${png} ${icon}
+      DEPENDS ${icon}
+      VERBATIM)
+    list(APPEND icons ${png})
+  endforeach()
+
+  add_custom_target(${program}_page DEPENDS ${BQ_WEB_SITE}/${program}.html ${icons})
+  add_dependencies(web_site ${program}_page)
+endfunction()
