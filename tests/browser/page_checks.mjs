@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What every engine must show of a program's page, through the tab of
+// engines.mjs only (evaluate, mouse clicks and drags in page coordinates):
+// the start and the grating, mouse edits, the menus, the panel and, in
+// Brisel, the box for the eleventh target.
+import assert from "node:assert/strict";
+import { Black, Green, Red } from "./harness.mjs";
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function eventually(check, timeoutMs = 4000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value || Date.now() > end) return value;
+    await pause(50);
+  }
+}
+
+// Waits until the program runs and a tick has drawn the grating.
+export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
+  const drawn = await eventually(() => tab.evaluate(
+    () => document.body.dataset.state === "running" && Number(document.body.dataset.firstDrawing)), timeoutMs);
+  assert.ok(drawn, "the program started and drew");
+  return drawn;
+}
+
+// Pixels of one colour (0xRRGGBB) within a square of the radius (at 1x).
+export function countNear(tab, x, y, radius, colour) {
+  return tab.evaluate(([x, y, radius, colour]) => {
+    const canvas = document.querySelector(".stage canvas");
+    const left = Math.max(0, x - radius), top = Math.max(0, y - radius);
+    const data = canvas.getContext("2d").getImageData(left, top, 2 * radius + 1, 2 * radius + 1).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4)
+      count += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === colour ? 1 : 0;
+    return count;
+  }, [x, y, radius, colour]);
+}
+
+export function canvasHash(tab) {
+  return tab.evaluate(() => {
+    const canvas = document.querySelector(".stage canvas");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 2166136261;
+    for (let i = 0; i < data.length; i += 4)
+      hash = Math.imul(hash ^ data[i] ^ (data[i + 1] << 8) ^ (data[i + 2] << 16), 16777619);
+    return hash >>> 0;
+  });
+}
+
+// The page point of a canvas pixel's centre.
+async function pagePoint(tab, x, y) {
+  const [left, top, scale] = await tab.evaluate(() => {
+    const canvas = document.querySelector(".stage canvas");
+    const box = canvas.getBoundingClientRect();
+    return [box.left, box.top, Number(canvas.dataset.cssPerPixel)];
+  });
+  return [left + (x + 0.5) * scale, top + (y + 0.5) * scale];
+}
+
+export async function clickCanvas(tab, x, y, button = "left") {
+  await tab.click(...(await pagePoint(tab, x, y)), button);
+}
+
+async function dragCanvas(tab, from, to) {
+  await tab.drag(await pagePoint(tab, ...from), await pagePoint(tab, ...to));
+}
+
+// A real click at the middle of the element.
+export async function clickElement(tab, selector) {
+  const [x, y] = await tab.evaluate((selector) => {
+    const box = document.querySelector(selector).getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2];
+  }, selector);
+  await tab.click(x, y);
+}
+
+const isShown = (tab, selector) => tab.evaluate((selector) => {
+  const element = document.querySelector(selector);
+  return Boolean(element) && (element.tagName === "DIALOG" ? element.open : element.getClientRects().length > 0);
+}, selector);
+const textOf = (tab, selector) => tab.evaluate((selector) => document.querySelector(selector).textContent, selector);
+const menuTexts = (tab) => tab.evaluate(() =>
+  [...document.querySelectorAll(".menubar > button, .menubar > .menu > button")].map((b) => b.textContent));
+const has = (tab, x, y, radius, colour, least = 5) =>
+  eventually(async () => (await countNear(tab, x, y, radius, colour)) >= least);
+const hasNone = (tab, x, y, radius, colour) =>
+  eventually(async () => (await countNear(tab, x, y, radius, colour)) === 0);
+
+export async function checkBrisel(tab) {
+  await waitForFirstDrawing(tab);
+  assert.equal(await tab.evaluate(() => document.title), "Brisel");
+  assert.deepEqual(await menuTexts(tab), ["Neu starten", "Anhalten", "Weiter", "Info"]);
+  assert.ok(await has(tab, 779, 180, 40, Black, 100), "the grating");
+
+  await clickCanvas(tab, 120, 283);
+  assert.ok(await has(tab, 120, 283, 3, Red), "the source");
+  await clickCanvas(tab, 450, 100, "right");
+  assert.ok(await has(tab, 450, 100, 3, Green), "a target");
+  await dragCanvas(tab, [450, 100], [560, 420]);
+  assert.ok(await has(tab, 560, 420, 3, Green), "dragged");
+  assert.ok(await hasNone(tab, 450, 100, 30, Green), "nothing left at the old place");
+  await clickCanvas(tab, 560, 420, "right");
+  assert.ok(await hasNone(tab, 560, 420, 30, Green), "deleted");
+
+  await clickElement(tab, ".menubar button[data-name=MenHalt]");
+  assert.ok(await eventually(() => isShown(tab, "[data-name=UMenEnde]")), "the drop-down of Anhalten");
+  await tab.click(950, 650);  // closes the drop-down, reaches nothing else
+  assert.ok(await eventually(async () => !(await isShown(tab, "[data-name=UMenEnde]"))));
+  const stopped = await canvasHash(tab);
+  await pause(350);
+  assert.equal(await canvasHash(tab), stopped, "no tick while stopped");
+  await clickElement(tab, ".menubar button[data-name=MenWeiter]");
+  assert.ok(await eventually(async () => (await canvasHash(tab)) !== stopped), "ticking again");
+
+  await checkPanel(tab, "Das Programm Brisel erlaubt es");
+
+  for (let i = 0; i < 10; ++i) await clickCanvas(tab, 300 + 40 * (i % 3), 40 + 45 * i, "right");
+  assert.ok(await has(tab, 300, 445, 3, Green), "the tenth target");
+  assert.equal(await isShown(tab, "dialog.messagebox"), false, "ten targets fit");
+  await clickCanvas(tab, 420, 500, "right");
+  assert.ok(await eventually(() => isShown(tab, "dialog.messagebox")), "the box");
+  assert.equal(await textOf(tab, "dialog.messagebox p"), "nicht mehr als 10 Zielpunkte!");
+  await clickElement(tab, "dialog.messagebox button");
+  assert.ok(await eventually(async () => !(await isShown(tab, "dialog.messagebox"))), "closed with OK");
+}
+
+export async function checkQuarnet(tab) {
+  await waitForFirstDrawing(tab);
+  assert.equal(await tab.evaluate(() => document.title), "Quarnet");
+  assert.deepEqual(await menuTexts(tab), ["Neu starten", "Info"]);
+  assert.ok(await has(tab, 770, 270, 45, Black, 400), "the lattice");
+
+  await clickCanvas(tab, 120, 250);
+  assert.ok(await has(tab, 120, 250, 3, Red), "the source");
+  assert.ok(await has(tab, 120, 290, 3, Green), "its mirrored target");
+  await clickCanvas(tab, 450, 120, "right");
+  assert.ok(await has(tab, 450, 120, 3, Green), "a target");
+  await dragCanvas(tab, [450, 120], [400, 460]);
+  assert.ok(await has(tab, 400, 460, 3, Green), "dragged");
+  await clickCanvas(tab, 400, 460, "right");
+  assert.ok(await hasNone(tab, 400, 460, 40, Green), "deleted");
+
+  await checkPanel(tab, "Quarnet");
+}
+
+// Info shows the panel; a click on it hides it.
+async function checkPanel(tab, expected) {
+  const panel = "[data-name=UMenInfoMemo]";
+  await clickElement(tab, ".menubar button[data-name=MenInfo]");
+  assert.ok(await eventually(() => isShown(tab, panel)), "the panel");
+  assert.ok((await textOf(tab, panel)).includes(expected));
+  await clickElement(tab, panel);
+  assert.ok(await eventually(async () => !(await isShown(tab, panel))), "the panel hidden");
+}
+
+export const ProgramChecks = { brisel: checkBrisel, quarnet: checkQuarnet };
