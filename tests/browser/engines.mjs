@@ -77,7 +77,7 @@ async function launchFirefox() {
 }
 
 // playwright's and puppeteer's pages share evaluate and the mouse calls.
-function newTab(page, close) {
+export function newTab(page, close = () => page.close()) {
   const Buttons = { left: "left", right: "right" };
   return {
     requests: [],

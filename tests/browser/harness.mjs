@@ -11,7 +11,8 @@ import { chromium } from "playwright-core";
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const SiteDir = process.env.BQ_WEB_SITE ?? path.resolve(here, "../../build/web/site");
 const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
-                ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm" };
+                ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
+                ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png" };
 
 export async function startServer() {
   const server = http.createServer(async (request, response) => {

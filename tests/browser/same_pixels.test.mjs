@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One scripted session on a fake clock, in the single file from file:// and
+// in the served page: the canvas after "Anhalten" is the same, pixel for
+// pixel, and it shows what the session drew.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { pathToFileURL } from "node:url";
+import path from "node:path";
+import { newTab } from "./engines.mjs";
+import { Green, Red, SiteDir, sharedBrowser } from "./harness.mjs";
+import { canvasHash, clickCanvas, clickElement, countNear, waitForFirstDrawing } from "./page_checks.mjs";
+
+const shared = sharedBrowser();
+
+async function session(url) {
+  const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
+  // Time stands still but where the session lets it pass: the same ticks.
+  await context.clock.install({ time: 0 });
+  await context.clock.pauseAt(1000);
+  const page = await context.newPage();
+  const tab = newTab(page);
+  await page.goto(url);
+  await page.waitForSelector("body[data-state=running]");
+  await context.clock.runFor(1050);
+  await clickCanvas(tab, 120, 283);
+  await context.clock.runFor(300);
+  for (const [x, y] of [[450, 100], [500, 350], [300, 480]]) {
+    await clickCanvas(tab, x, y, "right");
+    await context.clock.runFor(200);
+  }
+  await waitForFirstDrawing(tab);
+  await clickElement(tab, ".menubar button[data-name=MenHalt]");
+  await context.clock.runFor(500);  // stopped: no tick changes the picture
+  const picture = {
+    hash: await canvasHash(tab),
+    source: await countNear(tab, 120, 283, 3, Red),
+    targets: await Promise.all([[450, 100], [500, 350], [300, 480]].map(([x, y]) => countNear(tab, x, y, 3, Green))),
+  };
+  await context.close();
+  return picture;
+}
+
+test("the same session in the single file and in the served page: the same canvas", async () => {
+  const single = await session(pathToFileURL(path.join(SiteDir, "brisel.html")).href);
+  const served = await session(`${shared.server.origin}/brisel.html`);
+  assert.ok(single.source >= 5 && single.targets.every((count) => count >= 5), JSON.stringify(single));
+  assert.deepEqual(served, single);
+});

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The site's zip from scripts/package (BQ_SITE_ZIP, else build/package/),
+// unpacked and served by Python's web server as a school's server would:
+// the index offers both programs, and each passes the page checks in
+// chromium, asking only its own server.
+import assert from "node:assert/strict";
+import { execFile, spawn } from "node:child_process";
+import { existsSync } from "node:fs";
+import { mkdtemp, rm } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+import { newTab } from "./engines.mjs";
+import { launchBrowser } from "./harness.mjs";
+import { ProgramChecks } from "./page_checks.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const zip = process.env.BQ_SITE_ZIP ?? path.resolve(here, "../../build/package/brisel-quarnet-web.zip");
+const missing = !process.env.BQ_SITE_ZIP && !existsSync(zip) && "no site zip: scripts/package writes it";
+
+let folder, server, origin, browser;
+before(async () => {
+  if (missing) return;
+  folder = await mkdtemp(path.join(os.tmpdir(), "bq-site-"));
+  await promisify(execFile)("unzip", ["-q", zip, "-d", folder]);
+  [server, origin] = await pythonServer(path.join(folder, "brisel-quarnet-web"));
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (folder) await rm(folder, { recursive: true, force: true });
+});
+
+// python3 -m http.server on a free port; its first line names the port.
+function pythonServer(root) {
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root],
+                        { stdio: ["ignore", "pipe", "ignore"] });
+    child.stdout.on("data", (data) => {
+      const port = /port (\d+)/.exec(String(data))?.[1];
+      if (port) resolve([child, `http://127.0.0.1:${port}`]);
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended (${code})`)));
+  });
+}
+
+test("the unpacked zip served by python3 -m http.server: index and both programs", { skip: missing }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const requests = [];
+  const errors = [];
+  context.on("request", (request) => requests.push(request.url()));
+  const page = await context.newPage();
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => message.type() === "error" && errors.push(message.text()));
+  await page.goto(`${origin}/`);
+  assert.deepEqual(await page.locator("a").evaluateAll((links) => links.map((a) => a.getAttribute("href"))),
+                   ["brisel.html", "quarnet.html"]);
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  for (const program of ["brisel", "quarnet"]) {
+    await page.locator(`a[href="${program}.html"]`).click();
+    await ProgramChecks[program](newTab(page));
+    await page.goBack();
+  }
+  assert.deepEqual(requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:")), []);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
