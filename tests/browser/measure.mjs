@@ -3,8 +3,10 @@
 // For each page: its bytes raw and gzipped (level 6, as web servers use);
 // then in each engine the time from opening the file (file://) to the first
 // drawn grating, as the page records it: median, least and most of the
-// runs (default 7), after one warm-up load.
-import { readFile } from "node:fs/promises";
+// runs (default 7), after one warm-up load; and, for comparison, how long
+// the engine takes to show an empty page opened the same way.
+import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
+import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
@@ -21,20 +23,27 @@ for (const program of programs) {
               `${(gzipSync(body, { level: 6 }).length / 1024).toFixed(1)} KiB gzip`);
 }
 
+const folder = await mkdtemp(path.join(os.tmpdir(), "bq-measure-"));
+const empty = path.join(folder, "empty.html");
+await writeFile(empty, "<!doctype html><title>-</title><script type=module>" +
+  "document.body.dataset.state = 'running'; document.body.dataset.firstDrawing = performance.now();</script>");
+const pages = [["empty page", empty], ...programs.map((p) => [p, path.join(SiteDir, `${p}.html`)])];
+
 for (const name of Engines) {
   const engine = await launchEngine(name);
-  for (const program of programs) {
-    const url = pathToFileURL(path.join(SiteDir, `${program}.html`)).href;
+  for (const [page, file] of pages) {
     const times = [];
     for (let run = 0; run <= runs; ++run) {
-      const tab = await engine.open(url);
+      const tab = await engine.open(pathToFileURL(file).href);
       const firstDrawing = await waitForFirstDrawing(tab);
       if (run > 0) times.push(firstDrawing);
       await tab.close();
     }
     times.sort((a, b) => a - b);
-    console.log(`${name} ${program}: first grating after ${times[times.length >> 1].toFixed(0)} ms ` +
+    console.log(`${name} ${page}: ${page === "empty page" ? "shown" : "first grating"} after ` +
+                `${times[times.length >> 1].toFixed(0)} ms ` +
                 `(median of ${runs}; ${times[0].toFixed(0)}..${times.at(-1).toFixed(0)} ms)`);
   }
   await engine.close();
 }
+await rm(folder, { recursive: true });

@@ -117,14 +117,14 @@ class WebDriver {
 // Xvfb picks a free display and writes its number to the file descriptor.
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const process = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", Screen, "-nolisten", "tcp"],
-                          { stdio: ["ignore", "ignore", "ignore", "pipe"] });
+    const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", Screen, "-nolisten", "tcp"],
+                         { stdio: ["ignore", "ignore", "ignore", "pipe"] });
     let text = "";
-    process.stdio[3].on("data", (data) => {
+    server.stdio[3].on("data", (data) => {
       text += data;
-      if (text.includes("\n")) resolve({ process, display: `:${text.trim()}` });
+      if (text.includes("\n")) resolve({ process: server, display: `:${text.trim()}` });
     });
-    process.on("exit", (code) => reject(new Error(`Xvfb ended (${code})`)));
+    server.on("exit", (code) => reject(new Error(`Xvfb ended (${code})`)));
   });
 }
 
