@@ -10,7 +10,8 @@ export function boot(program, createProgram, moduleBase64) {
   offerInstallWhenServed(program);
 }
 
-function bytesOfBase64(text) {
+export function bytesOfBase64(text) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(text);
   const binary = atob(text);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
