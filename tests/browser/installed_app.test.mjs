@@ -60,4 +60,6 @@ test("installed from the served site, then offline: starts, reloads and runs", a
   assert.ok(await eventually(async () => (await countNear(tab, 120, 283, 3, Red)) >= 5), "runs: the source");
   assert.equal(await offline.evaluate(() => navigator.serviceWorker.controller?.scriptURL),
                `${server.origin}/service-worker.js`);
+  await offline.goto(`${server.origin}/`);  // the folder's address: the index
+  assert.equal(await offline.locator("a[href='quarnet.html']").count(), 1);
 });
