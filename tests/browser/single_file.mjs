@@ -37,12 +37,24 @@ export function singleFileSuite(engineName) {
   }
 }
 
-// What the engine reports of requests and errors, and in every engine the
-// page's own record of what it loaded (resource timing).
+// What the engine reports of requests and errors (chromium and firefox); in
+// every engine the page's own record of what it loaded (resource timing) and
+// every address that its elements and style name.
 export async function assertNothingBeyond(tab, url) {
-  const beyond = (urls) => urls.filter((u) => u !== url && !u.startsWith("data:"));
+  const beyond = (urls) => urls.filter((u) => u !== url && !/^["']?data:/.test(u));
   if (tab.requests) assert.deepEqual(beyond(tab.requests), [], "requests beyond the file");
   assert.deepEqual(beyond(await tab.evaluate(
     () => performance.getEntriesByType("resource").map((entry) => entry.name))), [], "resources loaded");
+  assert.deepEqual(beyond(await tab.evaluate(namedAddresses)), [], "addresses in the page");
   if (tab.errors) assert.deepEqual(tab.errors, [], "errors");
+}
+
+function namedAddresses() {
+  const attributes = ["src", "href", "srcset", "poster", "data", "action"];
+  const addresses = [];
+  for (const element of document.querySelectorAll(attributes.map((name) => `[${name}]`).join(",")))
+    for (const name of attributes) if (element.hasAttribute(name)) addresses.push(element.getAttribute(name));
+  for (const sheet of document.styleSheets)
+    for (const rule of sheet.cssRules) for (const [, address] of rule.cssText.matchAll(/url\(([^)]*)\)/g)) addresses.push(address);
+  return addresses;
 }
