@@ -3,6 +3,7 @@
 # Puts the minified style, the bundled script and the icon (as a data address)
 # into the page template. Plain text replacement: the bundle may hold any
 # character sequence except one that would end its <script> element early.
+cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
 file(READ ${STYLE} style)
 file(READ ${SCRIPT} script)

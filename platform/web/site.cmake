@@ -19,14 +19,17 @@ set(BQ_WEB_PAGE_SCRIPTS ${BQ_WEB_PAGE_SCRIPTS} CACHE INTERNAL "")
 
 configure_file(site/index.html ${BQ_WEB_SITE}/index.html COPYONLY)
 
-# The service worker lists what is in the site when the build ends and
-# carries a digest of it, so that a changed site replaces the cached one.
+# The service worker lists the site's files (each program adds its own to
+# the target's BQ_SITE_FILES) and carries a digest of them, so that a
+# changed site replaces the cached one.
 add_custom_target(web_site ALL
   COMMAND ${CMAKE_COMMAND} -DSITE=${BQ_WEB_SITE}
+          "-DFILES=$<JOIN:$<TARGET_PROPERTY:web_site,BQ_SITE_FILES>,,>"
           -DTEMPLATE=${CMAKE_CURRENT_SOURCE_DIR}/site/service-worker.js.in
           -P ${CMAKE_CURRENT_SOURCE_DIR}/write_service_worker.cmake
   COMMENT "The service worker of ${BQ_WEB_SITE}"
   VERBATIM)
+set_property(TARGET web_site PROPERTY BQ_SITE_FILES index.html)
 
 # <program>.html: the program's module (<program>.mjs and .wasm, built into
 # page_parts/) bundled with the page's scripts by esbuild, the module's
@@ -39,7 +42,7 @@ function(bq_web_program program form_library)
   set(BQ_CAPTION "${first}${rest}")
   set(work ${BQ_WEB_WORK})
   set(page ${BQ_WEB_SOURCE_DIR}/page)
-  set(icon ${BQ_WEB_SOURCE_DIR}/../../packaging/icons/org.briselquarnet.${program}.svg)
+  set(icon ${PROJECT_SOURCE_DIR}/packaging/icons/org.briselquarnet.${program}.svg)
 
   add_executable(${program}_web ${CMAKE_CURRENT_SOURCE_DIR}/main_web.cpp)
   target_link_libraries(${program}_web PRIVATE ${form_library} bq_web)
@@ -92,4 +95,7 @@ function(bq_web_program program form_library)
 
   add_custom_target(${program}_page DEPENDS ${BQ_WEB_SITE}/${program}.html ${icons})
   add_dependencies(web_site ${program}_page)
+  set_property(TARGET web_site APPEND PROPERTY BQ_SITE_FILES
+    ${program}.html ${program}.webmanifest
+    icons/${program}.svg icons/${program}-192.png icons/${program}-512.png)
 endfunction()

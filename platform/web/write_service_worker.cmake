@@ -1,11 +1,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DSITE= -DTEMPLATE= -P write_service_worker.cmake
+# cmake -DSITE= -DFILES=a,b,... -DTEMPLATE= -P write_service_worker.cmake
 # Writes SITE/service-worker.js from the template: the list of the site's
-# files and a digest of their contents as the cache's version. Rewrites it
-# only when that changes, so that an unchanged site keeps its worker.
-file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM files service-worker.js)
+# files (FILES, paths within SITE) and a digest of their contents as the
+# cache's version. Rewrites it only when that changes, so that an unchanged
+# site keeps its worker. Any other file in SITE (left by an older build) is
+# removed: the folder is what gets copied to a web server.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" files "${FILES}")
 list(SORT files)
+file(GLOB_RECURSE present RELATIVE ${SITE} ${SITE}/*)
+foreach(file IN LISTS present)
+  if(NOT file IN_LIST files AND NOT file STREQUAL "service-worker.js")
+    file(REMOVE ${SITE}/${file})
+  endif()
+endforeach()
 set(listing "")
 set(quoted "")
 foreach(file IN LISTS files)
