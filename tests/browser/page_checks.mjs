@@ -2,7 +2,7 @@
 // What every engine must show of a program's page, through the tab of
 // engines.mjs only (evaluate, mouse clicks and drags in page coordinates):
 // the start and the grating, mouse edits, the menus, the panel and, in
-// Brisel, the box for the eleventh target.
+// Brisel, the box for the eleventh target and the program's end.
 import assert from "node:assert/strict";
 import { Black, Green, Red } from "./harness.mjs";
 
@@ -124,7 +124,18 @@ export async function checkBrisel(tab) {
   assert.equal(await textOf(tab, "dialog.messagebox p"), "nicht mehr als 10 Zielpunkte!");
   await clickElement(tab, "dialog.messagebox button");
   assert.ok(await eventually(async () => !(await isShown(tab, "dialog.messagebox"))), "closed with OK");
+
+  await clickElement(tab, ".menubar button[data-name=MenNeu]");
+  assert.ok(await hasNone(tab, 340, 85, 60, Green), "Neu starten: the targets are gone");
+
+  await clickElement(tab, ".menubar button[data-name=MenHalt]");
+  await clickElement(tab, "[data-name=UMenEnde]");
+  assert.ok(await eventually(() => tab.evaluate(() => document.body.textContent.includes("Brisel ist beendet."))),
+            "Aufhoeren ends the program");
 }
+
+// The links that the page offers (after the end: back to the index, if any).
+export const linksOf = (tab) => tab.evaluate(() => [...document.links].map((a) => a.getAttribute("href")));
 
 export async function checkQuarnet(tab) {
   await waitForFirstDrawing(tab);

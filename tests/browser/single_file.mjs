@@ -10,7 +10,7 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchEngine } from "./engines.mjs";
 import { SiteDir } from "./harness.mjs";
-import { ProgramChecks } from "./page_checks.mjs";
+import { ProgramChecks, linksOf } from "./page_checks.mjs";
 
 export function singleFileSuite(engineName) {
   let engine, folder;
@@ -31,6 +31,7 @@ export function singleFileSuite(engineName) {
       const url = pathToFileURL(file).href;
       const tab = await engine.open(url);
       await ProgramChecks[program](tab);
+      assert.deepEqual(await linksOf(tab), [], "no link to an index that is not there");
       await assertNothingBeyond(tab, url);
       await tab.close();
     });

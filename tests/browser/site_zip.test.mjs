@@ -14,7 +14,7 @@ import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { newTab } from "./engines.mjs";
 import { launchBrowser } from "./harness.mjs";
-import { ProgramChecks } from "./page_checks.mjs";
+import { checkBrisel, checkQuarnet, linksOf } from "./page_checks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const zip = process.env.BQ_SITE_ZIP ?? path.resolve(here, "../../build/package/brisel-quarnet-web.zip");
@@ -59,11 +59,13 @@ test("the unpacked zip served by python3 -m http.server: index and both programs
   assert.deepEqual(await page.locator("a").evaluateAll((links) => links.map((a) => a.getAttribute("href"))),
                    ["brisel.html", "quarnet.html"]);
   await page.evaluate(() => navigator.serviceWorker.ready);
-  for (const program of ["brisel", "quarnet"]) {
-    await page.locator(`a[href="${program}.html"]`).click();
-    await ProgramChecks[program](newTab(page));
-    await page.goBack();
-  }
+  const tab = newTab(page);
+  await page.locator("a[href='brisel.html']").click();
+  await checkBrisel(tab);
+  assert.deepEqual(await linksOf(tab), ["index.html"], "ended: the way back to the index");
+  await page.locator("a[href='index.html']").click();
+  await page.locator("a[href='quarnet.html']").click();
+  await checkQuarnet(tab);
   assert.deepEqual(requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:")), []);
   assert.deepEqual(errors, []);
   await context.close();

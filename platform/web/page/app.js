@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import { FormTimers } from "./form_timer.js";
+import { servedWithSite } from "./install.js";
 import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";
 import { PointerInput } from "./pointer_input.js";
@@ -63,12 +64,16 @@ export async function start(createModule) {
   document.body.dataset.state = "running";
 }
 
+// A single file handed out alone has no index page beside it to go back to.
 function closedNotice(caption) {
   const notice = document.createElement("div");
   notice.className = "closed";
-  const link = document.createElement("a");
-  link.href = "index.html";
-  link.textContent = "Zur Übersicht";
-  notice.append(`${caption} ist beendet. `, link);
+  notice.append(`${caption} ist beendet.`);
+  if (servedWithSite) {
+    const link = document.createElement("a");
+    link.href = "index.html";
+    link.textContent = "Zur Übersicht";
+    notice.append(" ", link);
+  }
   return notice;
 }
