@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "core/scene.h"
 #include "platform/forms.h"
+#include "platform/scene_exchange.h"
 
 namespace programs {
 
@@ -14,7 +15,7 @@ namespace programs {
 // the information panel and the handlers that are the same in both. Each
 // program's window class derives from it, adds its own menu items and loads
 // its layout.
-class TProgramWindow : public platform::TForm {
+class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
  public:
   // Components, created from the layout; the form owns them.
   platform::TMainMenu* MainMenu = nullptr;
@@ -38,6 +39,11 @@ class TProgramWindow : public platform::TForm {
                      std::int32_t Y);
   void FormMouseUp(platform::TObject* Sender, platform::TMouseButton Button,
                    platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
+
+  // The scene as text, and a scene text applied as "Neu starten" followed by
+  // the mouse presses that make it (programs/scene_transfer.cpp).
+  std::string SceneText() const override;
+  TApplyResult ApplySceneText(std::string_view text) override;
 
  protected:
   explicit TProgramWindow(const core::TProgramDescription& program);

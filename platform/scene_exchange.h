@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// What a form offers to the hosts' clipboard, start argument and page
+// address: its scene as one line of text, and such a text applied. A host
+// finds it on the form (dynamic_cast) and only carries the text.
+class TSceneExchange {
+ public:
+  struct TApplyResult {
+    bool Applied = false;
+    std::string German;   // why not, one line for the window
+    std::string English;  // the same for standard error
+  };
+
+  // The current scene's text.
+  virtual std::string SceneText() const = 0;
+  // Applies a scene text or an address carrying one; on bad input the scene
+  // stays as it is and the result tells why. Shows nothing itself.
+  virtual TApplyResult ApplySceneText(std::string_view text) = 0;
+
+ protected:
+  ~TSceneExchange() = default;
+};
+
+}  // namespace platform
