@@ -8,11 +8,12 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
+#include "platform/design_density.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/memo_view.h"
 #include "platform/qt/menu_keys.h"
-#include "platform/design_density.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
@@ -105,6 +106,14 @@ void TFormWindow::ActivateOnceGeometrySettles() {
   if (firstActivationDone_ || !firstActivationWanted_ || !GeometrySettled()) return;
   firstActivationDone_ = true;
   Dispatch("activate", [this] { form_.Activated(); });
+  for (const auto& action : std::exchange(afterFirstActivation_, {})) action();
+}
+
+void TFormWindow::AfterFirstActivation(std::function<void()> action) {
+  if (firstActivationDone_)
+    action();
+  else
+    afterFirstActivation_.push_back(std::move(action));
 }
 
 template <typename TContainer>
@@ -113,18 +122,16 @@ void TFormWindow::AddMenuItem(TContainer& container, TMenuItem& item) {
   if (item.Items.empty()) {
     QAction* action = container.addAction(caption);
     action->setObjectName(QString::fromStdString(item.Name));
-    connect(action, &QAction::triggered, this, [this, &item] {
-      Dispatch("menu", [&item] { item.Click(); });
-    });
+    connect(action, &QAction::triggered, this,
+            [this, &item] { Dispatch("menu", [&item] { item.Click(); }); });
     return;
   }
   // An item with a drop-down fires its click every time the drop-down opens,
   // whether a sub-item is chosen afterwards or not.
   QMenu* menu = container.addMenu(caption);
   menu->setObjectName(QString::fromStdString(item.Name));
-  connect(menu, &QMenu::aboutToShow, this, [this, &item] {
-    Dispatch("menu", [&item] { item.Click(); });
-  });
+  connect(menu, &QMenu::aboutToShow, this,
+          [this, &item] { Dispatch("menu", [&item] { item.Click(); }); });
   for (const auto& sub : item.Items) AddMenuItem(*menu, *sub);
 }
 
@@ -176,9 +183,8 @@ void TFormWindow::CreateTimers() {
   for (TTimer* timer : form_.Timers()) {
     auto* clock = new QTimer(this);
     clock->setTimerType(Qt::PreciseTimer);
-    connect(clock, &QTimer::timeout, this, [this, timer] {
-      Dispatch("tick", [timer] { timer->Fire(); });
-    });
+    connect(clock, &QTimer::timeout, this,
+            [this, timer] { Dispatch("tick", [timer] { timer->Fire(); }); });
     timers_.emplace_back(timer, clock);
     SyncTimer(*timer);
   }

@@ -37,6 +37,9 @@ class TFormWindow : public QMainWindow {
   // final geometry: a window manager's frame known and the outer size fitted
   // into it, or at once when no manager frames windows.
   void ShowAndActivate();
+  // Runs the action as an event of its own right after the form's first
+  // activation, or at once when that has happened.
+  void AfterFirstActivation(std::function<void()> action);
 
   // Runs one event of the form's, shows what its handlers drew and notes it
   // in the trace under traceName (none: not traced). Every event of the
@@ -77,6 +80,7 @@ class TFormWindow : public QMainWindow {
   bool frameWaitOver_ = false;
   bool firstActivationWanted_ = false;
   bool firstActivationDone_ = false;
+  std::vector<std::function<void()>> afterFirstActivation_;
 };
 
 }  // namespace platform::qt

@@ -1,24 +1,32 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
 #include <memory>
 
 #include "platform/application.h"
 #include "platform/qt/display_guard.h"
+#include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
+#include "platform/qt/scene_transfer.h"
 
 namespace platform::qt {
 
 // A program's main routine on the desktop: its one window, created into its
 // global, in a real window until that window closes. A missing or broken
-// display ends the program with one line and exit code 1.
+// display ends the program with one line and exit code 1. The one argument,
+// if given, is a scene to open with (Qt has taken its own options out).
 template <typename TFormClass>
 int RunProgram(int argc, char** argv, const char* name, TFormClass*& global) {
   const TDisplayGuard displayGuard(name);
   Application.Initialize();
   Application.Title = ApplicationTitleFromPath(argc > 0 ? argv[0] : name);
-  Application.SetBackend(std::make_unique<TQtBackend>(argc, argv));
+  auto backend = std::make_unique<TQtBackend>(argc, argv);
+  TQtBackend& qt = *backend;
+  Application.SetBackend(std::move(backend));
   Application.CreateForm(global);
+  if (TFormWindow* window = qt.Window(*global))
+    InstallSceneTransfer(*window, name, QCoreApplication::arguments().mid(1));
   const int exitCode = Application.Run();
   Application.Terminate();          // the window and its components first,
   Application.SetBackend(nullptr);  // then the window system

@@ -1,0 +1,72 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/qt/scene_transfer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QShortcut>
+#include <cstdio>
+#include <string>
+
+#include "platform/application.h"
+#include "platform/qt/event_trace.h"
+#include "platform/qt/form_window.h"
+#include "platform/scene_exchange.h"
+
+namespace platform::qt {
+namespace {
+
+using TApplyResult = TSceneExchange::TApplyResult;
+
+void Report(const char* programName, const TApplyResult& result) {
+  std::fprintf(stderr, "%s: %s\n%s: %s\n", programName, result.German.c_str(), programName,
+               result.English.c_str());
+  ShowMessage(result.German);
+}
+
+void Apply(TFormWindow& window, TSceneExchange& exchange, const char* programName,
+           const std::string& text, const char* traceName) {
+  window.Dispatch(traceName, [&exchange, programName, text] {
+    const TApplyResult result = exchange.ApplySceneText(text);
+    if (!result.Applied) Report(programName, result);
+  });
+}
+
+// The scene named on the command line, applied once the window has been
+// activated.
+void ApplyStartArgument(TFormWindow& window, TSceneExchange& exchange, const char* programName,
+                        const QStringList& arguments) {
+  if (arguments.isEmpty()) return;
+  window.AfterFirstActivation([&window, &exchange, programName, arguments] {
+    if (arguments.size() > 1) {
+      const std::string name = programName;
+      window.Dispatch("scene", [programName, name] {
+        Report(programName, {false, "Zu viele Argumente: " + name + " nimmt eine Szene.",
+                             "too many arguments: " + name + " takes one scene"});
+      });
+      return;
+    }
+    Apply(window, exchange, programName, arguments.front().toStdString(), "scene");
+  });
+}
+
+}  // namespace
+
+void InstallSceneTransfer(TFormWindow& window, const char* programName,
+                          const QStringList& arguments) {
+  auto* exchange = dynamic_cast<TSceneExchange*>(&window.Form());
+  if (!exchange) return;
+  ApplyStartArgument(window, *exchange, programName, arguments);
+  // On the window, not on the drawing area: whatever has the keyboard in it.
+  auto* copy = new QShortcut(QKeySequence::Copy, &window);
+  QObject::connect(copy, &QShortcut::activated, &window, [exchange] {
+    QGuiApplication::clipboard()->setText(QString::fromStdString(exchange->SceneText()));
+    TraceEvent("copy");
+  });
+  auto* paste = new QShortcut(QKeySequence::Paste, &window);
+  QObject::connect(paste, &QShortcut::activated, &window, [&window, exchange, programName] {
+    Apply(window, *exchange, programName, QGuiApplication::clipboard()->text().toStdString(),
+          "paste");
+  });
+}
+
+}  // namespace platform::qt
