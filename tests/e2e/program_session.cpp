@@ -28,9 +28,11 @@ constexpr int ItemGap = 8;
 
 // The events that answer an input of the session: a mouse release on the
 // drawing area or the panel, a menu item chosen or its drop-down opened, a
-// zoom key. The first activation counts as the input before all others.
+// zoom key, a scene copied or pasted. The first activation counts as the
+// input before all others.
 bool AnswersInput(const std::string& event) {
-  return event == "activate" || event == "release" || event == "menu" || event == "zoom";
+  return event == "activate" || event == "release" || event == "menu" || event == "zoom" ||
+         event == "copy" || event == "paste";
 }
 
 // Whether the events show the input'th answer and then `ticks` ticks.
@@ -64,8 +66,10 @@ TProgramSession::TProgramSession(const std::string& path, const std::string& tit
   const char* leakOptions = std::getenv("LSAN_OPTIONS");
   const std::string quietLeakCheck = "LSAN_OPTIONS=" + std::string(leakOptions ? leakOptions : "") +
                                      (leakOptions ? ":" : "") + "print_suppressions=0";
+  std::vector<std::string> argv{path};
+  argv.insert(argv.end(), options.Arguments.begin(), options.Arguments.end());
   program_ = std::make_unique<TChildProcess>(
-      std::vector<std::string>{path},
+      argv,
       TEnvironment{"DISPLAY=" + server_->DisplayName(), "QT_QPA_PLATFORM=xcb", "BQ_EVENT_TRACE=1",
                    quietLeakCheck},
       -1, log_->WriteFd());

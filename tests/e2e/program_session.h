@@ -32,6 +32,8 @@ struct TSessionOptions {
   // The desktop's scale as X announces it (Xft.dpi); 0: none announced,
   // which Qt takes as 96.
   int XftDpi = 0;
+  // Command-line arguments after the program's path.
+  std::vector<std::string> Arguments;
 };
 
 struct TPollResult {
@@ -78,7 +80,8 @@ class TProgramSession {
   // handled = false.
   void ClickClient(int x, int y, TButton button, bool handled = true);
   void DragClient(int fromX, int fromY, int toX, int toY);
-  // A key that the program answers (the zoom keys), as xdotool names it.
+  // A key that the program answers (the zoom keys, Ctrl+C, Ctrl+V), as
+  // xdotool names it.
   void PressKey(const std::string& keys);
   // Waits until the window's size meets the condition (after a zoom key),
   // then measures its menu bar and drawing area again.
