@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/web/page_api.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "platform/scene_exchange.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -28,6 +32,13 @@ TMouseButton ButtonOf(std::int32_t code) {
       return TMouseButton::mbLeft;
   }
 }
+
+platform::TSceneExchange* SceneExchange() {
+  platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
+  return dynamic_cast<platform::TSceneExchange*>(form);
+}
+
+std::vector<char> textBuffer;
 
 std::size_t IndexOf(std::int32_t index) {
   return index < 0 ? SIZE_MAX : static_cast<std::size_t>(index);
@@ -125,6 +136,29 @@ BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, 
 
 BQ_EXPORT const std::int32_t* bq_copied_rect() {
   return platform::web::copiedRect;
+}
+
+BQ_EXPORT const char* bq_scene_text() {
+  static std::string text;
+  platform::TSceneExchange* exchange = platform::web::SceneExchange();
+  text = exchange ? exchange->SceneText() : "";
+  return text.c_str();
+}
+
+BQ_EXPORT char* bq_text_buffer(std::int32_t length) {
+  constexpr std::int32_t MaxLength = 64 * 1024;
+  platform::web::textBuffer.assign(static_cast<std::size_t>(std::clamp(length, 0, MaxLength)), 0);
+  return platform::web::textBuffer.data();
+}
+
+BQ_EXPORT std::int32_t bq_apply_scene_text(std::int32_t length) {
+  platform::TSceneExchange* exchange = platform::web::SceneExchange();
+  if (!exchange || pageBackend->MessageOpen()) return 0;
+  const std::vector<char>& buffer = platform::web::textBuffer;
+  const std::size_t size = std::min(buffer.size(), static_cast<std::size_t>(std::max(length, 0)));
+  const auto result = exchange->ApplySceneText(std::string_view(buffer.data(), size));
+  if (!result.Applied) platform::ShowMessage(result.German);
+  return result.Applied ? 1 : 0;
 }
 
 }  // extern "C"

@@ -40,4 +40,12 @@ std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
 const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
                                  std::int32_t bottom);
 const std::int32_t* bq_copied_rect();
+// The program's scene as text ("" when the form offers none); a buffer of
+// `length` bytes (at most 64 KiB) for a text the page hands in; that text,
+// `length` bytes of the buffer, applied as a scene: 1 when it was, 0 when
+// not (the reason is then the message box among the updates; while a box is
+// open, nothing is applied and nothing said).
+const char* bq_scene_text();
+char* bq_text_buffer(std::int32_t length);
+std::int32_t bq_apply_scene_text(std::int32_t length);
 }

@@ -5,6 +5,7 @@ import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";
 import { PointerInput } from "./pointer_input.js";
 import { bindApi } from "./program_api.js";
+import { SceneLink } from "./scene_link.js";
 import { Stage } from "./stage.js";
 
 // Instantiates the program's module (its main creates the form), builds the
@@ -50,16 +51,25 @@ export async function start(createModule) {
     return show(api.takeUpdates());
   }
 
-  const bar = buildMenuBar(form.menu, (index) => dispatch((a) => a.menuClick(index)));
+  // The user's input may change the scene; the address follows it.
+  const link = new SceneLink(api, dispatch, () => !closed);
+  function input(event) {
+    const updates = dispatch(event);
+    link.follow();
+    return updates;
+  }
+
+  const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)));
   document.body.append(bar, stage.element);
-  stage.onControlClick = (index) => dispatch((a) => a.controlClick(index));
-  new PointerInput(stage, dispatch);
+  stage.onControlClick = (index) => input((a) => a.controlClick(index));
+  new PointerInput(stage, input);
   const fit = () => stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
   fit();
   window.addEventListener("resize", fit);
 
   show(api.takeUpdates());
   dispatch((a) => a.activate());  // the page's first show is the first activation
+  link.openFromAddress();
   performance.mark("bq-activated");
   document.body.dataset.state = "running";
 }

@@ -17,6 +17,16 @@ export function bindApi(module) {
     setZoom: (quarters) => module._bq_set_zoom(quarters),
     shownLength: (length) => module._bq_shown_length(length),
     canvasPixelAt: (shown) => module._bq_canvas_pixel_at(shown),
+    sceneText: () => text(module._bq_scene_text()),
+    // The text (a scene or an address carrying one) applied as the scene;
+    // false when the program refused it and reports why in a message box.
+    applySceneText(value) {
+      // Longer than any scene: the program still sees that it is too long.
+      const bytes = new TextEncoder().encode(String(value).slice(0, 4096));
+      const buffer = module._bq_text_buffer(bytes.length);
+      module.HEAPU8.set(bytes, buffer);
+      return module._bq_apply_scene_text(bytes.length) === 1;
+    },
     // The shown pixels of the canvas rectangle [left, right) x [top, bottom),
     // clipped, as an ImageData at its place; null when nothing is left.
     copyRgba(left, top, right, bottom) {
