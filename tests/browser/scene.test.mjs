@@ -48,6 +48,7 @@ test("the address follows every change, adds no entries and reopens the scene", 
   await mouseClick(page, 450, 100, "right");
   await mouseClick(page, 500, 300, "right");
   await drag(page, [500, 300], [560, 420]);
+  // The desktop opens this address (tests/e2e/scene_e2e_test.cpp).
   const expected = "#brisel:v1:Q120,283:Z450,100:Z560,420";
   assert.ok(await eventually(async () => (await hash(page)) === expected), await hash(page));
   assert.equal(await page.evaluate(() => history.length), entries, "the entry was replaced");
@@ -67,7 +68,7 @@ test("Ctrl+C copies the address; Ctrl+V applies a desktop text; bad text is told
   await page.keyboard.press("Control+C");
   assert.equal(await readClipboard(page), `${server.origin}/quarnet.html#quarnet:v1:Q250,300:Z250,240`);
 
-  // As the desktop's Ctrl+C writes it.
+  // As the desktop's Ctrl+C writes it (tests/e2e/scene_e2e_test.cpp).
   await writeClipboard(page, "quarnet:v1:Q250,300:Z380,220:Z500,400");
   await page.keyboard.press("Control+V");
   assert.ok(await shows(page, 380, 220, Green) && await shows(page, 500, 400, Green), "pasted");

@@ -78,8 +78,9 @@ class SceneEndToEnd : public ::testing::Test {
   }
 };
 
-// A page's address opens on the desktop; edited by mouse, copied, and opened
-// in a fresh program, the scene is the same.
+// A page's address opens on the desktop (the address that the page shows for
+// this scene, tests/browser/scene.test.mjs); edited by mouse, copied, and
+// opened in a fresh program, the scene is the same.
 TEST_F(SceneEndToEnd, BriselOpensAnAddressAndItsEditsOpenAgain) {
   std::string edited;
   {
@@ -112,7 +113,8 @@ TEST_F(SceneEndToEnd, BriselOpensAnAddressAndItsEditsOpenAgain) {
 }
 
 // Ctrl+V applies the clipboard's scene; a bad one opens the box, writes both
-// lines to standard error and leaves the scene.
+// lines to standard error and leaves the scene. The page pastes the text
+// that this test copies at its end (tests/browser/scene.test.mjs).
 TEST_F(SceneEndToEnd, QuarnetPastesFromTheClipboardAndRefusesABadText) {
   TProgramSession session(BQ_QUARNET_PATH, "Quarnet");
   WriteClipboard(session, "quarnet:v1:Q250,300:Z380,220:Z500,400");
