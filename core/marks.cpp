@@ -7,18 +7,27 @@
 #include "core/pointer_steps.h"
 
 namespace core {
+namespace {
+
+// v + d, saturated: a mark at the very end of the coordinate range stays
+// there instead of overflowing (it lies far off the drawing area anyway).
+std::int32_t Off(std::int32_t v, std::int32_t d) {
+  return SaturateToInt32(std::int64_t{v} + d);
+}
+
+}  // namespace
 
 void DrawCross(TCanvas& canvas, TPoint P, TColor colour, bool Show) {
   canvas.Pen.Color = Show ? colour : platform::clWhite;
-  canvas.MoveTo(P.X - 3, P.Y);
-  canvas.LineTo(P.X + 3, P.Y);
-  canvas.MoveTo(P.X, P.Y - 3);
-  canvas.LineTo(P.X, P.Y + 3);
+  canvas.MoveTo(Off(P.X, -3), P.Y);
+  canvas.LineTo(Off(P.X, 3), P.Y);
+  canvas.MoveTo(P.X, Off(P.Y, -3));
+  canvas.LineTo(P.X, Off(P.Y, 3));
 }
 
 void DrawDot(TCanvas& canvas, TPoint P, TColor colour) {
   canvas.Pen.Color = colour;
-  canvas.Ellipse(P.X - 3, P.Y - 3, P.X + 3, P.Y + 3);
+  canvas.Ellipse(Off(P.X, -3), Off(P.Y, -3), Off(P.X, 3), Off(P.Y, 3));
 }
 
 void DrawSegment(TCanvas& canvas, TPoint& C, std::int32_t L, std::int32_t A, TColor colour) {
@@ -34,7 +43,8 @@ void DrawChainSegments(TCanvas& canvas, TPoint& C, std::int32_t L,
   const TPointerSteps* steps = TPointerSteps::For(L);
   if (phases.empty()) return;
   if (steps == nullptr) {
-    for (const std::int32_t phase : phases) DrawSegment(canvas, C, L, WrappingAdd(phase, offset), colour);
+    for (const std::int32_t phase : phases)
+      DrawSegment(canvas, C, L, WrappingAdd(phase, offset), colour);
     return;
   }
   canvas.Pen.Width = 1;

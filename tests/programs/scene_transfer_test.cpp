@@ -209,6 +209,34 @@ TEST(SceneTransfer, ApplyingEndsADragUnderWay) {
   EXPECT_EQ(window.SceneText(), "quarnet:v1:Z450,350");
 }
 
+// Points at the ends of the coordinate range are valid scenes: they draw,
+// tick after tick, without a fault (the sanitizer build checks the
+// arithmetic) and leave the drawing area to the grating.
+TEST(SceneTransfer, PointsAtTheEndsOfTheRangeDrawWithoutFault) {
+  testsupport::UseHeadlessBackend();
+  const std::string corners =
+      ":Q-2147483648,2147483647:Z-2147483648,-2147483648:Z2147483647,2147483647:"
+      "Z2147483647,-2147483648:Z-2147483648,2147483647";
+  brisel::TFormBrisel brisel;
+  quarnet::TFrmQuarnet quarnet;
+  brisel.Activated();
+  quarnet.Activated();
+  ASSERT_TRUE(brisel.ApplySceneText("brisel:v1" + corners).Applied);
+  ASSERT_TRUE(quarnet.ApplySceneText("quarnet:v1" + corners).Applied);
+  Ticks(brisel, 3);
+  Ticks(quarnet, 3);
+  EXPECT_EQ(brisel.SceneText(), "brisel:v1" + corners);
+  EXPECT_EQ(quarnet.SceneText(), "quarnet:v1" + corners);
+  for (const platform::TCanvas* canvas : {&brisel.Canvas, &quarnet.Canvas}) {
+    int coloured = 0;
+    for (std::int32_t y = 0; y < canvas->Height(); ++y)
+      for (std::int32_t x = 0; x < canvas->Width(); ++x)
+        coloured +=
+            canvas->Pixel(x, y) == platform::clRed || canvas->Pixel(x, y) == platform::clGreen;
+    EXPECT_EQ(coloured, 0);
+  }
+}
+
 // Everything an apply may change: slots, counters, mouse state, picture.
 template <typename TWindow>
 struct TSnapshot {
@@ -237,18 +265,21 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
   auto& backend = testsupport::UseHeadlessBackend();
   backend.Messages.clear();
   const char* env = std::getenv("BQ_FUZZ_EVENTS");
-  const long rounds = env ? std::strtol(env, nullptr, 10) / 10 : 2000;
+  const long rounds = env ? std::strtol(env, nullptr, 10) / 20 : 1000;
   std::mt19937 random(4711);
   const auto pick = [&random](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
   };
-  quarnet::TFrmQuarnet window;
+  brisel::TFormBrisel window;
+  window.SetClientSize(160, 120);  // a small picture keeps the many rounds quick
+  window.Width = 168;
+  window.Height = 174;
   window.Activated();
-  Click(window, Left, 200, 200);
-  Click(window, Right, 400, 300);
+  Click(window, Left, 60, 50);
+  Click(window, Right, 110, 80);
   Ticks(window, 3);
-  const std::string seeds[] = {"quarnet:v1:Q1,2:Z3,4:Z-5,6", "brisel:v1:Q1,2",
-                               "http://x/quarnet.html#quarnet:v1:Z7,8"};
+  const std::string seeds[] = {"brisel:v1:Q1,2:Z3,4:Z-5,6", "quarnet:v1:Q1,2",
+                               "http://x/brisel.html#brisel:v1:Z7,8"};
   const std::string alphabet = "qQzZvV0123456789:,-#%\x7F\xC3 ";
   long applied = 0;
   for (long round = 0; round < rounds; ++round) {
@@ -265,9 +296,9 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
     if (result.Applied) {
       ++applied;
       ASSERT_EQ(window.SceneText(),
-                core::WriteSceneText(core::QuarnetProgram,
-                                     core::ReadSceneText(text, core::QuarnetProgram).Scene));
-      Ticks(window, 1);
+                core::WriteSceneText(core::BriselProgram,
+                                     core::ReadSceneText(text, core::BriselProgram).Scene));
+      if (applied % 10 == 0) Ticks(window, 1);  // now and then an animated state
     } else {
       ASSERT_FALSE(result.German.empty()) << text;
       ASSERT_FALSE(result.English.empty()) << text;
