@@ -5,9 +5,14 @@
 // page opened from a copied link draws what the mouse route drew, tick for
 // tick (the page's clock is the test's).
 import assert from "node:assert/strict";
+import { copyFile, mkdtemp, rm } from "node:fs/promises";
+import os from "node:os";
+import path from "node:path";
 import { test } from "node:test";
+import { pathToFileURL } from "node:url";
 import {
-  Green, Red, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint, sharedBrowser,
+  Green, Red, SiteDir, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint,
+  sharedBrowser,
 } from "./harness.mjs";
 
 const shared = sharedBrowser();
@@ -150,4 +155,32 @@ test("links handed out open as they were made", async () => {
     assert.ok(await shows(page, Number(x), Number(y), Red), link);
     await context.close();
   }
+});
+
+// The single file alone, opened from a folder: the address carries the scene
+// there too, follows edits, brings the scene back on reload and takes pastes.
+test("the single file from file:// keeps its scene in the address", async () => {
+  const folder = await mkdtemp(path.join(os.tmpdir(), "bq-scene-"));
+  const file = path.join(folder, "brisel.html");
+  await copyFile(path.join(SiteDir, "brisel.html"), file);
+  const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  await page.goto(`${pathToFileURL(file).href}#brisel:v1:Q120,283:Z450,100`);
+  await page.waitForSelector("body[data-state=running]");
+  assert.ok(await shows(page, 120, 283, Red) && await shows(page, 450, 100, Green), "opened");
+  await mouseClick(page, 300, 400, "right");
+  const edited = "#brisel:v1:Q120,283:Z450,100:Z300,400";
+  assert.ok(await eventually(async () => (await hash(page)) === edited), await hash(page));
+  await page.reload();
+  await page.waitForSelector("body[data-state=running]");
+  assert.ok(await shows(page, 300, 400, Green), "after reload");
+  await page.evaluate(() => {
+    const data = new DataTransfer();
+    data.setData("text/plain", "brisel:v1:Q200,200");
+    document.dispatchEvent(new ClipboardEvent("paste", { clipboardData: data }));
+  });
+  assert.equal(await hash(page), "#brisel:v1:Q200,200");
+  assert.ok(await shows(page, 200, 200, Red), "pasted");
+  await context.close();
+  await rm(folder, { recursive: true, force: true });
 });
