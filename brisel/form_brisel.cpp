@@ -13,13 +13,16 @@ TFormBrisel::TFormBrisel() : TProgramWindow(core::BriselProgram) {
   platform::LoadLayout(*this, FormBriselLayout());
 }
 
-void TFormBrisel::MenHaltClick(platform::TObject*) { TimerPhase->Enabled = false; }
+void TFormBrisel::MenHaltClick(platform::TObject*) {
+  PauseAnimation();
+}
 
-void TFormBrisel::UMenEndeClick(platform::TObject*) { Close(); }
+void TFormBrisel::UMenEndeClick(platform::TObject*) {
+  Close();
+}
 
 void TFormBrisel::MenWeiterClick(platform::TObject*) {
-  ClearDrawingArea();
-  TimerPhase->Enabled = true;
+  ResumeAnimation();
 }
 
 }  // namespace brisel

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/forms.h"
 
+#include <utility>
+
 namespace platform {
 
 TForm::TForm() {
@@ -58,6 +60,28 @@ void TForm::MouseMove(TShiftState shift, std::int32_t x, std::int32_t y) {
 
 void TForm::MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y) {
   if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+bool TForm::KeyDown(TKeyCode key, TShiftState shift) {
+  TKeyCode used = key;
+  if (OnKeyDown) OnKeyDown(this, used, shift);
+  return used == 0;
+}
+
+void TForm::SetAccessibleDescription(std::string text) {
+  if (text == accessibleDescription_) return;
+  accessibleDescription_ = std::move(text);
+  if (host_) host_->AccessibleDescriptionChanged(*this);
+}
+
+void TForm::Announce(const std::string& text) {
+  if (host_ && !text.empty()) host_->Announce(*this, text);
+}
+
+void TForm::SetKeyCursor(const TKeyCursor& cursor) {
+  if (cursor == keyCursor_) return;
+  keyCursor_ = cursor;
+  if (host_) host_->KeyCursorChanged(*this);
 }
 
 }  // namespace platform

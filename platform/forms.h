@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/form_keys.h"
 #include "platform/property.h"
 #include "platform/tcolor.h"
 
@@ -27,6 +28,8 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
                                        std::int32_t X, std::int32_t Y)>;
 using TMouseMoveEvent =
     std::function<void(TObject* Sender, TShiftState Shift, std::int32_t X, std::int32_t Y)>;
+// Key is set to 0 by a handler that used the key.
+using TKeyEvent = std::function<void(TObject* Sender, TKeyCode& Key, TShiftState Shift)>;
 
 enum TCursor : std::int16_t { crDefault = 0, crArrow = -2, crCross = -3 };
 
@@ -111,8 +114,22 @@ class TFormHost {
   virtual void ControlVisibilityChanged(TForm&, TControl&) {}
   virtual void TimerChanged(TTimer&) {}
   virtual void CloseRequested(TForm&) {}
+  virtual void KeyCursorChanged(TForm&) {}
+  virtual void AccessibleDescriptionChanged(TForm&) {}
+  // A short message for assistive technology, spoken once, politely.
+  virtual void Announce(TForm&, const std::string&) {}
   // The form is being freed; its components still exist during this call.
   virtual void FormDestroyed(TForm&) {}
+};
+
+// The keyboard's stand-in for the mouse pointer: a canvas pixel that the
+// host marks over the picture (never in it) while the keyboard works the
+// drawing; Carrying while a target moves with it.
+struct TKeyCursor {
+  bool Shown = false;
+  TPoint Position;
+  bool Carrying = false;
+  friend bool operator==(const TKeyCursor&, const TKeyCursor&) = default;
 };
 
 class TForm : public TComponent {
@@ -139,6 +156,16 @@ class TForm : public TComponent {
   TMouseEvent OnMouseDown;
   TMouseMoveEvent OnMouseMove;
   TMouseEvent OnMouseUp;
+  TKeyEvent OnKeyDown;
+
+  // What assistive technology tells of the drawing: its name, and a
+  // description of what it shows; Announce passes a short message on.
+  std::string AccessibleName;
+  const std::string& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(std::string text);
+  void Announce(const std::string& text);
+  const TKeyCursor& KeyCursor() const { return keyCursor_; }
+  void SetKeyCursor(const TKeyCursor& cursor);
 
   std::int32_t ClientWidth() const { return Canvas.Width(); }
   std::int32_t ClientHeight() const { return Canvas.Height(); }
@@ -170,6 +197,8 @@ class TForm : public TComponent {
   void MouseDown(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
   void MouseMove(TShiftState shift, std::int32_t x, std::int32_t y);
   void MouseUp(TMouseButton button, TShiftState shift, std::int32_t x, std::int32_t y);
+  // True when the form used the key; keys it leaves go on to the host.
+  bool KeyDown(TKeyCode key, TShiftState shift);
 
   void SetHost(TFormHost* host) { host_ = host; }
   TFormHost* Host() const { return host_; }
@@ -184,6 +213,8 @@ class TForm : public TComponent {
   std::vector<TControl*> controls_;
   std::vector<TTimer*> timers_;
   bool activated_ = false;
+  std::string accessibleDescription_;
+  TKeyCursor keyCursor_;
 };
 
 }  // namespace platform

@@ -23,6 +23,8 @@ using TMouseMethod = void (F::*)(TObject* Sender, TMouseButton Button, TShiftSta
 template <typename F>
 using TMouseMoveMethod = void (F::*)(TObject* Sender, TShiftState Shift, std::int32_t X,
                                      std::int32_t Y);
+template <typename F>
+using TKeyMethod = void (F::*)(TObject* Sender, TKeyCode& Key, TShiftState Shift);
 
 struct TBounds {
   std::int32_t Left = 0, Top = 0, Width = 0, Height = 0;
@@ -100,6 +102,7 @@ struct TFormLayout {
   TMouseMethod<F> OnMouseDown = nullptr;
   TMouseMoveMethod<F> OnMouseMove = nullptr;
   TMouseMethod<F> OnMouseUp = nullptr;
+  TKeyMethod<F> OnKeyDown = nullptr;
 };
 
 // Non-template parts of the loader (layout.cpp).
@@ -127,6 +130,7 @@ class TLayoutLoader {
     form_.OnMouseDown = Bind(layout_.OnMouseDown);
     form_.OnMouseMove = Bind(layout_.OnMouseMove);
     form_.OnMouseUp = Bind(layout_.OnMouseUp);
+    form_.OnKeyDown = Bind(layout_.OnKeyDown);
   }
 
  private:

@@ -3,6 +3,7 @@
 
 #include "core/animation.h"
 #include "platform/application.h"
+#include "programs/scene_speech.h"
 
 namespace programs {
 namespace {
@@ -20,29 +21,44 @@ core::TButton ButtonOf(platform::TMouseButton button) {
 
 }  // namespace
 
-TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {}
+TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {
+  AccessibleName = DrawingName;
+  UpdateDescription();
+}
 
 void TProgramWindow::FormActivate(platform::TObject*) {
   core::ResetScene(Scene, ClientWidth(), ClientHeight());
   TimerPhase->Enabled = true;
   ClearDrawingArea();
+  UpdateDescription();
 }
 
-void TProgramWindow::MenNeuClick(platform::TObject* Sender) { FormActivate(Sender); }
+void TProgramWindow::MenNeuClick(platform::TObject* Sender) {
+  FormActivate(Sender);
+  Announce("neu gestartet");
+}
 
-void TProgramWindow::MenInfoClick(platform::TObject*) { UMenInfoMemo->Visible = true; }
+void TProgramWindow::MenInfoClick(platform::TObject*) {
+  UMenInfoMemo->Visible = true;
+}
 
 void TProgramWindow::UMenInfoMemoClick(platform::TObject*) {
   UMenInfoMemo->Visible = false;
   ClearDrawingArea();
 }
 
-void TProgramWindow::TimerPhaseTimer(platform::TObject*) { core::Tick(Scene, Canvas); }
+void TProgramWindow::TimerPhaseTimer(platform::TObject*) {
+  core::Tick(Scene, Canvas);
+}
 
 void TProgramWindow::FormMouseDown(platform::TObject*, platform::TMouseButton Button,
                                    platform::TShiftState, std::int32_t X, std::int32_t Y) {
+  const core::TZeigerTable before = Scene.ZeigerTable;
   const core::TPressResult result = core::MouseDown(Scene, Canvas, Hover(), ButtonOf(Button), X, Y);
-  if (result == core::TPressResult::ReportTableFull) platform::ShowMessage(core::TableFullMessage());
+  if (Button != platform::TMouseButton::mbMiddle) AnnouncePress(before);
+  UpdateDescription();
+  if (result == core::TPressResult::ReportTableFull)
+    platform::ShowMessage(core::TableFullMessage());
 }
 
 void TProgramWindow::FormMouseMove(platform::TObject*, platform::TShiftState, std::int32_t X,
@@ -52,12 +68,70 @@ void TProgramWindow::FormMouseMove(platform::TObject*, platform::TShiftState, st
   SetHover(hover);
 }
 
-void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton,
-                                 platform::TShiftState, std::int32_t X, std::int32_t Y) {
+void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, platform::TShiftState,
+                                 std::int32_t X, std::int32_t Y) {
+  const bool dragging = Scene.MouseMode == core::TMouseMode::Dragging;
   core::MouseUp(Scene, Canvas, X, Y);
+  const std::int32_t slot = Scene.SelectedIndex;
+  if (dragging &&
+      Scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target)
+    Announce(TargetMessage(slot, "abgesetzt"));
+  UpdateDescription();
 }
 
-void TProgramWindow::ClearDrawingArea() { Canvas.Rectangle(0, 0, Width, Height); }
+void TProgramWindow::FormKeyDown(platform::TObject*, platform::TKeyCode& Key,
+                                 platform::TShiftState Shift) {
+  if (keyboard_.KeyDown(*this, Key, Shift)) Key = 0;
+}
+
+void TProgramWindow::PauseAnimation() {
+  const bool wasRunning = TimerPhase->Enabled;
+  TimerPhase->Enabled = false;
+  if (wasRunning) Announce("angehalten");
+}
+
+void TProgramWindow::ResumeAnimation() {
+  const bool wasRunning = TimerPhase->Enabled;
+  ClearDrawingArea();
+  TimerPhase->Enabled = true;
+  if (!wasRunning) Announce("läuft weiter");
+}
+
+void TProgramWindow::AnnouncePress(const core::TZeigerTable& before) {
+  if (!Scene.IsReset) return;
+  const auto wasTarget = [&](std::int32_t slot) {
+    return before[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target;
+  };
+  switch (Scene.MouseMode) {
+    case core::TMouseMode::SetSource:
+      Announce(Scene.Program->SetsMirrorTarget ? "Quelle gesetzt, Zielpunkt 1 gespiegelt"
+                                               : "Quelle gesetzt");
+      break;
+    case core::TMouseMode::AddTarget:
+      if (Scene.SelectedIndex > 0)
+        Announce(TargetMessage(Scene.SelectedIndex, "gesetzt"));
+      else if (!Scene.Program->ReportsFullTable)
+        Announce("Kein Zielpunkt mehr frei");
+      break;
+    case core::TMouseMode::DeleteTarget:
+      if (wasTarget(Scene.SelectedIndex)) Announce(TargetMessage(Scene.SelectedIndex, "gelöscht"));
+      break;
+    case core::TMouseMode::Dragging:
+      if (wasTarget(Scene.SelectedIndex))
+        Announce(TargetMessage(Scene.SelectedIndex, "aufgenommen"));
+      break;
+    default:
+      break;
+  }
+}
+
+void TProgramWindow::UpdateDescription() {
+  SetAccessibleDescription(SceneDescription(Scene));
+}
+
+void TProgramWindow::ClearDrawingArea() {
+  Canvas.Rectangle(0, 0, Width, Height);
+}
 
 core::THover TProgramWindow::Hover() const {
   const bool cross = Cursor.Get() == platform::crCross;

@@ -8,6 +8,7 @@
 #include "core/scene.h"
 #include "platform/forms.h"
 #include "platform/scene_exchange.h"
+#include "programs/keyboard_cursor.h"
 
 namespace programs {
 
@@ -39,6 +40,13 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
                      std::int32_t Y);
   void FormMouseUp(platform::TObject* Sender, platform::TMouseButton Button,
                    platform::TShiftState Shift, std::int32_t X, std::int32_t Y);
+  // The drawing by keyboard (keyboard_cursor.h); a used key becomes 0.
+  void FormKeyDown(platform::TObject* Sender, platform::TKeyCode& Key, platform::TShiftState Shift);
+
+  // The timer off, or the clearing rectangle and the timer on: what Brisel's
+  // "Anhalten" and "Weiter" do, and the pause key in both programs.
+  void PauseAnimation();
+  void ResumeAnimation();
 
   // The scene as text, and a scene text applied as "Neu starten" followed by
   // the mouse presses that make it (programs/scene_transfer.cpp).
@@ -56,6 +64,12 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   // The hover record of the mouse editing, kept in the window's Tag and Cursor.
   core::THover Hover() const;
   void SetHover(const core::THover& hover);
+  // What a press did, said briefly; `before` is the table the press found.
+  void AnnouncePress(const core::TZeigerTable& before);
+  // The scene as a screen reader tells it, after every edit (not every tick).
+  void UpdateDescription();
+
+  TKeyboardCursor keyboard_;
 };
 
 }  // namespace programs

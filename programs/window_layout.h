@@ -37,8 +37,10 @@ std::vector<std::string_view> InformationLines(std::vector<std::string_view> des
 template <typename F>
 platform::TFormLayout<F> ProgramWindowLayout(TProgramDesign<F> design) {
   using W = TProgramWindow;
-  std::vector<platform::TMenuItemLayout<F>> menu{
-      {.Field = &W::MenNeu, .Name = "MenNeu", .Caption = "Neu starten", .OnClick = &W::MenNeuClick}};
+  std::vector<platform::TMenuItemLayout<F>> menu{{.Field = &W::MenNeu,
+                                                  .Name = "MenNeu",
+                                                  .Caption = "Neu starten",
+                                                  .OnClick = &W::MenNeuClick}};
   for (auto& item : design.OwnMenuItems) menu.push_back(std::move(item));
   menu.push_back(
       {.Field = &W::MenInfo, .Name = "MenInfo", .Caption = "Info", .OnClick = &W::MenInfoClick});
@@ -81,6 +83,7 @@ platform::TFormLayout<F> ProgramWindowLayout(TProgramDesign<F> design) {
       .OnMouseDown = &W::FormMouseDown,
       .OnMouseMove = &W::FormMouseMove,
       .OnMouseUp = &W::FormMouseUp,
+      .OnKeyDown = &W::FormKeyDown,
   };
 }
 
