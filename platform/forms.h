@@ -161,6 +161,7 @@ class TForm : public TComponent {
   // What assistive technology tells of the drawing: its name, and a
   // description of what it shows; Announce passes a short message on.
   std::string AccessibleName;
+  std::string AccessibleHelp;  // how the drawing is worked from the keyboard
   const std::string& AccessibleDescription() const { return accessibleDescription_; }
   void SetAccessibleDescription(std::string text);
   void Announce(const std::string& text);

@@ -23,6 +23,7 @@ core::TButton ButtonOf(platform::TMouseButton button) {
 
 TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {
   AccessibleName = DrawingName;
+  AccessibleHelp = DrawingKeys;
   UpdateDescription();
 }
 

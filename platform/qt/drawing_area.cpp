@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/drawing_area.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/qt/key_codes.h"
 #include "platform/qt/touch_gestures.h"
 #include "platform/zoom.h"
 
@@ -53,11 +56,15 @@ bool FromTouch(const QMouseEvent& event) {
 }  // namespace
 
 TDrawingArea::TDrawingArea(TForm& form, TDispatch dispatch, QWidget* parent)
-    : QWidget(parent), form_(form), dispatch_(std::move(dispatch)), touch_(new TTouchGestures(*this)) {
+    : QWidget(parent),
+      form_(form),
+      dispatch_(std::move(dispatch)),
+      touch_(new TTouchGestures(*this)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);  // moves with no button held reach FormMouseMove too
-  setFocusPolicy(Qt::NoFocus);
+  // Tab and a click give it the keyboard; the cursor shows only once a key is used.
+  setFocusPolicy(Qt::StrongFocus);
   UpdateCursor();
 }
 
@@ -139,6 +146,72 @@ void TDrawingArea::paintEvent(QPaintEvent* event) {
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(HintRect(*hint_).adjusted(3, 3, -3, -3));
   }
+  PaintKeyCursor(painter);
+}
+
+bool TDrawingArea::KeyCursorShown() const {
+  return keyboardInUse_ && hasFocus() && form_.KeyCursor().Shown;
+}
+
+// A square ring around the cursor's canvas pixel, 9 canvas pixels wide, dark
+// blue on a white ring so that it shows on the grating and the pointers;
+// while a target is carried, a second ring outside.
+QRect TDrawingArea::KeyCursorRect(TPoint at) const {
+  constexpr int Reach = 4, Margin = 4;
+  return ToLogical({at.X - Reach, at.Y - Reach, at.X + Reach + 1, at.Y + Reach + 1})
+      .adjusted(-Margin, -Margin, Margin, Margin);
+}
+
+void TDrawingArea::PaintKeyCursor(QPainter& painter) {
+  if (!KeyCursorShown()) return;
+  const QRect box = KeyCursorRect(form_.KeyCursor().Position).adjusted(4, 4, -4, -4);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(QPen(Qt::white, 3));
+  painter.drawRect(box);
+  painter.setPen(QPen(QColor(0, 60, 160), 1));
+  painter.drawRect(box);
+  if (form_.KeyCursor().Carrying) painter.drawRect(box.adjusted(-3, -3, 3, 3));
+}
+
+void TDrawingArea::UpdateKeyCursor() {
+  if (shownKeyCursor_) update(*shownKeyCursor_);
+  shownKeyCursor_.reset();
+  if (!KeyCursorShown()) return;
+  shownKeyCursor_ = KeyCursorRect(form_.KeyCursor().Position);
+  update(*shownKeyCursor_);
+}
+
+void TDrawingArea::SetKeyboardInUse(bool inUse) {
+  if (keyboardInUse_ == inUse) return;
+  keyboardInUse_ = inUse;
+  UpdateKeyCursor();
+}
+
+// Keys the form leaves (Tab, Ctrl+C, F10, ...) go on to the window.
+void TDrawingArea::keyPressEvent(QKeyEvent* event) {
+  const auto key = KeyCodeOf(*event);
+  bool used = false;
+  if (key && *key != VK_SHIFT) {
+    SetKeyboardInUse(true);
+    dispatch_("key", [&] { used = form_.KeyDown(*key, ShiftStateOf(*event)); });
+  }
+  if (used)
+    event->accept();
+  else
+    QWidget::keyPressEvent(event);
+}
+
+void TDrawingArea::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+    keyboardInUse_ = true;
+  UpdateKeyCursor();
+}
+
+void TDrawingArea::focusOutEvent(QFocusEvent* event) {
+  QWidget::focusOutEvent(event);
+  UpdateKeyCursor();
 }
 
 // The enlarged pixels of the part of the picture under one logical
@@ -227,6 +300,7 @@ void TDrawingArea::DeliverRelease(TMouseButton button, const QPointF& logical) {
 }
 
 void TDrawingArea::mousePressEvent(QMouseEvent* event) {
+  SetKeyboardInUse(false);
   const auto button = ButtonOf(event->button());
   if (button && !FromTouch(*event)) DeliverPress(*button, event->position());
 }

@@ -47,6 +47,13 @@ class TDrawingArea : public QWidget {
   void ShowPressHint(std::optional<QPointF> logical);
   std::optional<QPointF> PressHint() const { return hint_; }
 
+  // The keyboard cursor moved, or changed its look: repaints where it was
+  // and where it is.
+  void UpdateKeyCursor();
+  // Whether the keyboard cursor is shown now: while the drawing has the
+  // focus and the keyboard, not the mouse, was used on it last.
+  bool KeyCursorShown() const;
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -54,18 +61,26 @@ class TDrawingArea : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void FitCanvas();
   QPoint PictureOffset() const;  // device pixels
   void PaintPicture(QPainter& painter, const QRect& logical);
   QRect HintRect(const QPointF& centre) const;
+  QRect KeyCursorRect(TPoint at) const;
+  void PaintKeyCursor(QPainter& painter);
+  void SetKeyboardInUse(bool inUse);
 
   TForm& form_;
   TDispatch dispatch_;
   int quarters_ = 4;
   bool fixedCanvas_ = false;
   std::optional<QPointF> hint_;
+  bool keyboardInUse_ = false;
+  std::optional<QRect> shownKeyCursor_;  // where it was painted last
   QImage scaled_;  // reused buffer for the enlarged pixels of one paint rectangle
   TTouchGestures* touch_;
 };

@@ -175,8 +175,22 @@ void TFormWindow::PlaceControl(TControl& control, QWidget& widget) {
   widget.setGeometry(drawingArea_->ToLogical(control.BoundsRect()));
 }
 
+// A shown panel takes the keyboard, so that it is read and can be closed by
+// key; hidden, it hands the keyboard back to the drawing.
 void TFormWindow::SyncControlVisibility(const TControl& control) {
-  if (QWidget* widget = ControlWidget(control)) widget->setVisible(control.Visible);
+  QWidget* widget = ControlWidget(control);
+  if (!widget) return;
+  const bool hadFocus = widget->hasFocus();
+  widget->setVisible(control.Visible);
+  if (widget->focusPolicy() == Qt::NoFocus) return;
+  if (control.Visible) {
+    // After the menu that showed it has handed the focus back.
+    QTimer::singleShot(0, widget, [widget] {
+      if (widget->isVisible() && widget->isActiveWindow()) widget->setFocus(Qt::OtherFocusReason);
+    });
+  } else if (hadFocus) {
+    drawingArea_->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 void TFormWindow::CreateTimers() {

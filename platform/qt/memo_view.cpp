@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/memo_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QStringList>
@@ -47,7 +48,26 @@ TMemoView::TMemoView(TMemo& memo, int fontPixelHeight, TDispatch dispatch, QWidg
   setAttribute(Qt::WA_NoMousePropagation);
   viewport()->setAttribute(Qt::WA_NoMousePropagation);
   viewport()->installEventFilter(this);
+  setAccessibleName(QStringLiteral("Info"));
   setVisible(memo.Visible);
+}
+
+void TMemoView::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+    case Qt::Key_Escape:
+      if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        dispatch_("key", [this] { memo_.Click(); });
+        event->accept();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QPlainTextEdit::keyPressEvent(event);
 }
 
 bool TMemoView::eventFilter(QObject* watched, QEvent* event) {

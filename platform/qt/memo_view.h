@@ -20,6 +20,8 @@ class TMemoView : public QPlainTextEdit {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Return, Space and Escape on the focused panel fire its click.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   TMemo& memo_;

@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/qt/drawing_accessibility.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/translations.h"
 #include "platform/qt/zoom_controller.h"
@@ -14,6 +15,7 @@
 namespace platform::qt {
 
 TQtBackend::TQtBackend(int& argc, char** argv) {
+  InstallDrawingAccessibility();
   if (QApplication::instance()) return;
   // Whole scale factors only: the window keeps its designed 827 x 595 on a
   // 120-dpi screen (ratio 1.25 -> 1) and the canvas is never scaled by a
@@ -88,6 +90,19 @@ void TQtBackend::TimerChanged(TTimer& timer) {
 
 void TQtBackend::CloseRequested(TForm& form) {
   if (TFormWindow* window = Window(form)) window->close();
+}
+
+void TQtBackend::KeyCursorChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->DrawingArea()->UpdateKeyCursor();
+}
+
+void TQtBackend::AccessibleDescriptionChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) NotifyDescriptionChanged(*window->DrawingArea());
+}
+
+void TQtBackend::Announce(TForm& form, const std::string& text) {
+  if (TFormWindow* window = Window(form))
+    AnnounceFor(*window->DrawingArea(), QString::fromStdString(text));
 }
 
 void TQtBackend::FormDestroyed(TForm& form) {

@@ -40,6 +40,9 @@ class TQtBackend : public TBackend, public TFormHost {
   void ControlVisibilityChanged(TForm& form, TControl& control) override;
   void TimerChanged(TTimer& timer) override;
   void CloseRequested(TForm& form) override;
+  void KeyCursorChanged(TForm& form) override;
+  void AccessibleDescriptionChanged(TForm& form) override;
+  void Announce(TForm& form, const std::string& text) override;
   void FormDestroyed(TForm& form) override;
 
  private:
