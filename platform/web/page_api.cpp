@@ -88,6 +88,24 @@ BQ_EXPORT void bq_message_closed() {
   if (pageBackend) pageBackend->MessageClosed();
 }
 
+BQ_EXPORT std::int32_t bq_key_down(std::int32_t key, std::int32_t shift) {
+  if (!pageBackend || key < 0 || key > 0xFFFF || shift < 0) return 0;
+  return pageBackend->KeyDown(static_cast<platform::TKeyCode>(key),
+                              static_cast<platform::TShiftState>(shift))
+             ? 1
+             : 0;
+}
+
+BQ_EXPORT std::int32_t bq_access_changed() {
+  return pageBackend && pageBackend->AccessChanged() ? 1 : 0;
+}
+
+BQ_EXPORT const char* bq_take_access() {
+  static std::string text;
+  text = pageBackend ? pageBackend->TakeAccess() : "{}";
+  return text.c_str();
+}
+
 BQ_EXPORT const char* bq_describe_form() {
   static std::string text;
   text = pageBackend ? pageBackend->DescribeForm() : "{}";

@@ -25,6 +25,12 @@ void bq_menu_click(std::int32_t menuIndex);
 void bq_control_click(std::int32_t controlIndex);
 void bq_timer_fire(std::int32_t timerIndex);
 void bq_message_closed();
+// Keys on the drawing: the form's key code and shift bits (platform/form_keys.h);
+// 1 when the form used the key.
+std::int32_t bq_key_down(std::int32_t key, std::int32_t shift);
+// 1 when bq_take_access has something new; then its record (JSON).
+std::int32_t bq_access_changed();
+const char* bq_take_access();
 const char* bq_describe_form();
 const char* bq_take_updates();
 // The shared scaler (platform/zoom.h) for the page: the largest zoom at which

@@ -94,6 +94,42 @@ void TWebBackend::FormDestroyed(TForm& form) {
   menuItems_.clear();
 }
 
+void TWebBackend::KeyCursorChanged(TForm&) {
+  accessChanged_ = true;
+}
+
+void TWebBackend::AccessibleDescriptionChanged(TForm&) {
+  accessChanged_ = true;
+}
+
+void TWebBackend::Announce(TForm&, const std::string& text) {
+  announcements_.push_back(text);
+  accessChanged_ = true;
+}
+
+bool TWebBackend::KeyDown(TKeyCode key, TShiftState shift) {
+  return AcceptsInput() && form_->KeyDown(key, shift);
+}
+
+std::string TWebBackend::TakeAccess() {
+  accessChanged_ = false;
+  TJsonWriter json;
+  json.BeginObject();
+  if (form_) {
+    json.Key("name").String(form_->AccessibleName).Key("keys").String(form_->AccessibleHelp);
+    json.Key("description").String(form_->AccessibleDescription());
+    const TKeyCursor& cursor = form_->KeyCursor();
+    json.Key("cursor").BeginObject().Key("shown").Bool(cursor.Shown);
+    json.Key("x").Int(cursor.Position.X).Key("y").Int(cursor.Position.Y);
+    json.Key("carrying").Bool(cursor.Carrying).EndObject();
+  }
+  json.Key("said").BeginArray();
+  for (const std::string& text : announcements_) json.String(text);
+  announcements_.clear();
+  json.EndArray().EndObject();
+  return json.Text();
+}
+
 void TWebBackend::Activate() {
   if (form_) form_->Activated();
 }

@@ -39,6 +39,9 @@ class TWebBackend : public TBackend, public TFormHost {
 
   void CloseRequested(TForm& form) override;
   void FormDestroyed(TForm& form) override;
+  void KeyCursorChanged(TForm& form) override;
+  void AccessibleDescriptionChanged(TForm& form) override;
+  void Announce(TForm& form, const std::string& text) override;
 
   TForm* Form() const { return form_; }
   // The index of the named menu item in DescribeForm's list, -1 if none.
@@ -53,6 +56,8 @@ class TWebBackend : public TBackend, public TFormHost {
   void ControlClick(std::size_t controlIndex);
   void TimerFire(std::size_t timerIndex);
   void MessageClosed();
+  // True when the form used the key (the page then keeps it from the browser).
+  bool KeyDown(TKeyCode key, TShiftState shift);
   bool MessageOpen() const { return !messages_.empty(); }
 
   // The whole form as the page builds it: caption, drawing size, menu items
@@ -62,6 +67,13 @@ class TWebBackend : public TBackend, public TFormHost {
   // canvas (taken), the cursor, each control's visibility, each timer's
   // interval and state, the message to show, whether the form closed.
   std::string TakeUpdates();
+  // Whether the keyboard cursor, the description or an announcement changed
+  // since the last TakeAccess: the page asks after each event and reads the
+  // record only then.
+  bool AccessChanged() const { return accessChanged_; }
+  // The drawing's name, keys and description, the keyboard cursor, and the
+  // announcements made since the last call (taken).
+  std::string TakeAccess();
 
   // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
   // 1x until the page sets it.
@@ -87,6 +99,8 @@ class TWebBackend : public TBackend, public TFormHost {
   bool messageReported_ = false;
   int zoom_ = MinZoomQuarters;
   bool closed_ = false;
+  bool accessChanged_ = true;
+  std::vector<std::string> announcements_;
 };
 
 }  // namespace platform::web

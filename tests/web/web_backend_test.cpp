@@ -160,4 +160,33 @@ TEST(WebBackend, CopiesRgbaOfTheShownPixelsOfTheClippedRectangle) {
   EXPECT_EQ(bytes, expected);
 }
 
+// Keys reach the form through the page's entry point; the access record
+// carries the name, the keys, the description, the cursor and each
+// announcement once; while the box is open no key is taken.
+TEST(WebBackend, KeysAndTheAccessRecord) {
+  WebProgram<brisel::TFormBrisel> program(brisel::FormBrisel);
+  TWebBackend& backend = program.Backend();
+  const std::string first = backend.TakeAccess();
+  EXPECT_TRUE(Contains(first, "\"name\":\"Zeichenfläche mit Gitter, Quelle und Zielpunkten\""));
+  EXPECT_TRUE(Contains(first, "\"description\":\"Keine Quelle gesetzt. Keine Zielpunkte.\""));
+  EXPECT_TRUE(Contains(first, "Umschalt+F10")) << first;
+  EXPECT_FALSE(backend.AccessChanged());
+
+  EXPECT_TRUE(backend.KeyDown(platform::VK_SPACE, 0));
+  EXPECT_FALSE(backend.KeyDown('C', platform::ssCtrl));
+  ASSERT_TRUE(backend.AccessChanged());
+  const std::string afterSource = backend.TakeAccess();
+  const std::int32_t x = program.Form().ClientWidth() / 2, y = program.Form().ClientHeight() / 2;
+  EXPECT_TRUE(Contains(afterSource, "\"said\":[\"Quelle gesetzt\"]")) << afterSource;
+  EXPECT_TRUE(Contains(afterSource, "\"cursor\":{\"shown\":true,\"x\":" + std::to_string(x) +
+                                        ",\"y\":" + std::to_string(y)));
+  EXPECT_TRUE(Contains(backend.TakeAccess(), "\"said\":[]")) << "each announcement once";
+
+  for (int i = 1; i <= 10; ++i) program.Click(TMouseButton::mbRight, 30 * i, 400);
+  backend.KeyDown(platform::VK_F10, platform::ssShift);  // the eleventh: the box
+  ASSERT_TRUE(backend.MessageOpen());
+  EXPECT_FALSE(backend.KeyDown(platform::VK_SPACE, 0));
+  EXPECT_TRUE(Contains(backend.TakeAccess(), "10 Zielpunkte."));
+}
+
 }  // namespace
