@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+import { PageAccess } from "./accessibility.js";
 import { FormTimers } from "./form_timer.js";
 import { servedWithSite } from "./install.js";
+import { KeyboardInput } from "./keyboard.js";
 import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";
 import { PointerInput } from "./pointer_input.js";
@@ -26,8 +28,10 @@ export async function start(createModule) {
   // The timer runs from the window's creation, while the page is built.
   timers.sync(api.takeUpdates().timers);
   const stage = new Stage(form, api);
-  const box = new MessageBox(document.body);
+  const access = new PageAccess(form.caption, stage, (index) => input((a) => a.controlClick(index)));
+  const box = new MessageBox(access.main);
   let closed = false;
+  let keyboard = null;
 
   function show(updates) {
     if (updates.dirty) stage.paint(updates.dirty);
@@ -37,6 +41,11 @@ export async function start(createModule) {
     if (updates.message) {
       box.show(updates.message.text, updates.message.title,
                () => dispatch((a) => a.messageClosed()));
+    }
+    if (api.accessChanged()) {
+      const record = api.takeAccess();
+      access.show(record);
+      keyboard?.show(record.cursor);
     }
     if (updates.closed && !closed) {
       closed = true;
@@ -60,10 +69,14 @@ export async function start(createModule) {
   }
 
   const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)));
-  document.body.append(bar, stage.element);
+  document.body.append(bar, access.main);
   stage.onControlClick = (index) => input((a) => a.controlClick(index));
   new PointerInput(stage, input);
-  const fit = () => stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
+  keyboard = new KeyboardInput(stage, input);
+  const fit = () => {
+    stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
+    keyboard.place();
+  };
   fit();
   window.addEventListener("resize", fit);
 

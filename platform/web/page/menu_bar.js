@@ -67,5 +67,40 @@ export function buildMenuBar(items, click) {
   for (const type of ["pointerup", "click", "contextmenu"]) {
     document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
   }
+  addMenuKeys(bar, dropdowns, closeAll);
   return bar;
+}
+
+// The keys of a desktop menu bar besides Tab: Left and Right along the bar,
+// Down into an open drop-down (opening it first), Up and Down in it, Escape
+// closes it and goes back to its title.
+function addMenuKeys(bar, dropdowns, closeAll) {
+  const titles = () => [...bar.querySelectorAll(":scope > button, :scope > .menu > button")];
+  const openList = () => dropdowns.find(({ list }) => !list.hidden);
+  bar.addEventListener("keydown", (event) => {
+    const current = document.activeElement;
+    const row = titles();
+    const open = openList();
+    const inList = open && open.list.contains(current);
+    let next = null;
+    if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
+      const title = inList ? open.button : current;
+      const step = event.key === "ArrowRight" ? 1 : row.length - 1;
+      next = row[(row.indexOf(title) + step) % row.length];
+      if (inList || open) closeAll();
+    } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      const own = dropdowns.find(({ button, list }) => button === current || list.contains(current));
+      if (!own) return;
+      if (own.list.hidden) own.button.click();
+      const items = [...own.list.querySelectorAll("button")];
+      const at = items.indexOf(current);
+      next = items[at < 0 ? 0 : (at + (event.key === "ArrowDown" ? 1 : items.length - 1)) % items.length];
+    } else if (event.key === "Escape" && open) {
+      closeAll();
+      next = open.button;
+    }
+    if (!next) return;
+    event.preventDefault();
+    next.focus();
+  });
 }

@@ -7,11 +7,17 @@ export class MessageBox {
     this.dialog.className = "messagebox";
     this.title = document.createElement("div");
     this.title.className = "title";
+    this.title.id = "messagebox-title";
     this.text = document.createElement("p");
+    this.text.id = "messagebox-text";
+    // Announced as a dialog, by its title and its text.
+    this.dialog.setAttribute("aria-labelledby", this.title.id);
+    this.dialog.setAttribute("aria-describedby", this.text.id);
     const form = document.createElement("form");
     form.method = "dialog";
     const ok = document.createElement("button");
     ok.textContent = "OK";
+    ok.autofocus = true;
     form.append(ok);
     this.dialog.append(this.title, this.text, form);
     parent.append(this.dialog);

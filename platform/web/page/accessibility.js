@@ -1,0 +1,66 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a screen reader finds on the page: a main landmark with a heading,
+// the drawing as a focusable application with its German name, the scene's
+// description and the keys, a polite live region for the short
+// announcements, and the information panel as a focusable note that Return,
+// Space or Escape close as a click does. The texts come from the program.
+function hiddenText(id) {
+  const element = document.createElement("div");
+  element.id = id;
+  element.className = "visually-hidden";
+  return element;
+}
+
+export class PageAccess {
+  constructor(caption, stage, onControlClick) {
+    this.main = document.createElement("main");
+    const heading = document.createElement("h1");
+    heading.className = "visually-hidden";
+    heading.textContent = caption;
+    this.description = hiddenText("drawing-description");
+    this.keys = hiddenText("drawing-keys");
+    this.live = hiddenText("announcements");
+    this.live.setAttribute("role", "status");
+    this.live.setAttribute("aria-live", "polite");
+    this.main.append(heading, stage.element, this.description, this.keys, this.live);
+
+    const canvas = stage.canvas;
+    canvas.tabIndex = 0;
+    canvas.setAttribute("role", "application");
+    canvas.setAttribute("aria-describedby", "drawing-description drawing-keys");
+    stage.controls.forEach(({ element, control }, index) => {
+      if (control.kind === "memo") this.makePanel(element, canvas, () => onControlClick(index));
+    });
+  }
+
+  makePanel(element, canvas, click) {
+    element.tabIndex = 0;
+    element.setAttribute("role", "note");
+    element.setAttribute("aria-label", "Info");
+    element.addEventListener("keydown", (event) => {
+      if (!["Enter", " ", "Escape"].includes(event.key) || event.ctrlKey || event.altKey) return;
+      event.preventDefault();
+      click();
+    });
+    // Shown, it takes the focus to be read; hidden, it hands it back.
+    new MutationObserver(() => {
+      if (!element.hidden) element.focus();
+      else if (document.activeElement === element || document.activeElement === document.body)
+        canvas.focus();
+    }).observe(element, { attributes: true, attributeFilter: ["hidden"] });
+  }
+
+  // The program's access record: name, keys, description, announcements.
+  show(record) {
+    const canvas = this.main.querySelector("canvas");
+    if (record.name !== undefined) canvas.setAttribute("aria-label", record.name);
+    if (record.keys !== undefined) this.keys.textContent = record.keys;
+    if (record.description !== undefined) this.description.textContent = record.description;
+    if (record.said?.length) {
+      // A new node each time: the same message twice is announced twice.
+      const message = document.createElement("p");
+      message.textContent = record.said.join(". ");
+      this.live.replaceChildren(message);
+    }
+  }
+}
