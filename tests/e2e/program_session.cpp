@@ -28,11 +28,11 @@ constexpr int ItemGap = 8;
 
 // The events that answer an input of the session: a mouse release on the
 // drawing area or the panel, a menu item chosen or its drop-down opened, a
-// zoom key, a scene copied or pasted. The first activation counts as the
-// input before all others.
+// zoom key, a scene copied or pasted, a key on the drawing or the panel. The
+// first activation counts as the input before all others.
 bool AnswersInput(const std::string& event) {
   return event == "activate" || event == "release" || event == "menu" || event == "zoom" ||
-         event == "copy" || event == "paste";
+         event == "copy" || event == "paste" || event == "key";
 }
 
 // Whether the events show the input'th answer and then `ticks` ticks.
