@@ -75,7 +75,7 @@ async function keyboardSession(program, targetsBefore) {
   await press(page, "Enter");
   const carried = [targets[0][0], targets[0][1] - 10];
   assert.ok(await eventually(async () => (await countNear(page, ...carried, 3, Green)) >= 5), "carried");
-  assert.equal(await countNear(page, ...targets[0], 2, Green), 0, "gone from its old place");
+  assert.equal(await page.locator("#announcements").textContent(), `Zielpunkt ${slot} abgesetzt`);
   await press(page, "Shift+F10");
   assert.ok(await nextTick(page));
   assert.equal(await countNear(page, ...carried, 3, Green), 0, "deleted");
@@ -116,6 +116,9 @@ test("Brisel by keyboard alone, and the eleventh target's box closed by Return",
   await press(page, "Shift+F10");
   await box.waitFor({ state: "visible" });
   assert.equal(await box.locator("p").textContent(), "nicht mehr als 10 Zielpunkte!");
+  // A dialog to screen readers, named by its title, described by its text.
+  assert.equal(await page.getByRole("dialog", { name: "brisel" }).getAttribute("aria-describedby"),
+               "messagebox-text");
   assert.equal(await focused(page), "button");
   await press(page, "Enter");
   assert.equal(await box.isVisible(), false);

@@ -36,6 +36,7 @@ export class PageAccess {
   makePanel(element, canvas, click) {
     element.tabIndex = 0;
     element.setAttribute("role", "note");
+    element.removeAttribute("aria-readonly");  // a note is read only by nature
     element.setAttribute("aria-label", "Info");
     element.addEventListener("keydown", (event) => {
       if (!["Enter", " ", "Escape"].includes(event.key) || event.ctrlKey || event.altKey) return;

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
+// It is returned inside a navigation landmark.
 export function buildMenuBar(items, click) {
-  const bar = document.createElement("nav");
+  const landmark = document.createElement("nav");
+  landmark.setAttribute("aria-label", "Menü");
+  const bar = document.createElement("div");
   bar.className = "menubar";
   bar.setAttribute("role", "menubar");
+  landmark.append(bar);
   const dropdowns = [];
   const closeAll = () => {
     for (const { button, list } of dropdowns) {
@@ -68,7 +72,7 @@ export function buildMenuBar(items, click) {
     document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
   }
   addMenuKeys(bar, dropdowns, closeAll);
-  return bar;
+  return landmark;
 }
 
 // The keys of a desktop menu bar besides Tab: Left and Right along the bar,
