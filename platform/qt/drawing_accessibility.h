@@ -18,6 +18,8 @@ class TDrawingArea;
 // bridge. Orca speaks an object of role notification when it starts
 // showing (its notification presenter, which also keeps the message in its
 // list), so each announcement names that child and reports it shown.
+// Qt asks the factory installed last first: install once the QApplication,
+// which installs the widgets' own, exists.
 void InstallDrawingAccessibility();
 
 // Reports a changed description of the drawing.

@@ -15,14 +15,17 @@
 namespace platform::qt {
 
 TQtBackend::TQtBackend(int& argc, char** argv) {
-  InstallDrawingAccessibility();
-  if (QApplication::instance()) return;
+  if (QApplication::instance()) {
+    InstallDrawingAccessibility();
+    return;
+  }
   // Whole scale factors only: the window keeps its designed 827 x 595 on a
   // 120-dpi screen (ratio 1.25 -> 1) and the canvas is never scaled by a
   // fraction, which would blur its one-pixel lines.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
   ownApplication_ = std::make_unique<QApplication>(argc, argv);
   InstallToolkitTranslations(*ownApplication_, QLocale::system());
+  InstallDrawingAccessibility();  // after the application's own, so asked first
 }
 
 TQtBackend::~TQtBackend() {
