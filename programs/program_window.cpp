@@ -56,7 +56,7 @@ void TProgramWindow::FormMouseDown(platform::TObject*, platform::TMouseButton Bu
                                    platform::TShiftState, std::int32_t X, std::int32_t Y) {
   const core::TZeigerTable before = Scene.ZeigerTable;
   const core::TPressResult result = core::MouseDown(Scene, Canvas, Hover(), ButtonOf(Button), X, Y);
-  if (Button != platform::TMouseButton::mbMiddle) AnnouncePress(before);
+  if (Button != platform::TMouseButton::mbMiddle) Announce(PressMessage(Scene, before));
   UpdateDescription();
   if (result == core::TPressResult::ReportTableFull)
     platform::ShowMessage(core::TableFullMessage());
@@ -96,34 +96,6 @@ void TProgramWindow::ResumeAnimation() {
   ClearDrawingArea();
   TimerPhase->Enabled = true;
   if (!wasRunning) Announce("läuft weiter");
-}
-
-void TProgramWindow::AnnouncePress(const core::TZeigerTable& before) {
-  if (!Scene.IsReset) return;
-  const auto wasTarget = [&](std::int32_t slot) {
-    return before[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target;
-  };
-  switch (Scene.MouseMode) {
-    case core::TMouseMode::SetSource:
-      Announce(Scene.Program->SetsMirrorTarget ? "Quelle gesetzt, Zielpunkt 1 gespiegelt"
-                                               : "Quelle gesetzt");
-      break;
-    case core::TMouseMode::AddTarget:
-      if (Scene.SelectedIndex > 0)
-        Announce(TargetMessage(Scene.SelectedIndex, "gesetzt"));
-      else if (!Scene.Program->ReportsFullTable)
-        Announce("Kein Zielpunkt mehr frei");
-      break;
-    case core::TMouseMode::DeleteTarget:
-      if (wasTarget(Scene.SelectedIndex)) Announce(TargetMessage(Scene.SelectedIndex, "gelöscht"));
-      break;
-    case core::TMouseMode::Dragging:
-      if (wasTarget(Scene.SelectedIndex))
-        Announce(TargetMessage(Scene.SelectedIndex, "aufgenommen"));
-      break;
-    default:
-      break;
-  }
 }
 
 void TProgramWindow::UpdateDescription() {

@@ -64,8 +64,6 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   // The hover record of the mouse editing, kept in the window's Tag and Cursor.
   core::THover Hover() const;
   void SetHover(const core::THover& hover);
-  // What a press did, said briefly; `before` is the table the press found.
-  void AnnouncePress(const core::TZeigerTable& before);
   // The scene as a screen reader tells it, after every edit (not every tick).
   void UpdateDescription();
 

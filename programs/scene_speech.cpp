@@ -97,4 +97,26 @@ std::string TargetMessage(std::int32_t slot, const char* what) {
   return "Zielpunkt " + std::to_string(slot) + " " + what;
 }
 
+std::string PressMessage(const core::TScene& scene, const core::TZeigerTable& before) {
+  if (!scene.IsReset) return {};
+  const std::int32_t slot = scene.SelectedIndex;
+  const bool wasTarget =
+      slot > 0 && before[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target;
+  switch (scene.MouseMode) {
+    case core::TMouseMode::SetSource:
+      return scene.Program->SetsMirrorTarget ? "Quelle gesetzt, Zielpunkt 1 gespiegelt"
+                                             : "Quelle gesetzt";
+    case core::TMouseMode::AddTarget:
+      if (slot > 0) return TargetMessage(slot, "gesetzt");
+      // Brisel says so in its message box.
+      return scene.Program->ReportsFullTable ? std::string() : "Kein Zielpunkt mehr frei";
+    case core::TMouseMode::DeleteTarget:
+      return wasTarget ? TargetMessage(slot, "gelöscht") : std::string();
+    case core::TMouseMode::Dragging:
+      return wasTarget ? TargetMessage(slot, "aufgenommen") : std::string();
+    default:
+      return {};
+  }
+}
+
 }  // namespace programs

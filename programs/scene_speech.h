@@ -27,5 +27,8 @@ std::string SceneDescription(core::TScene& scene);
 
 // Short messages of what an edit did. Slots are numbered as the table holds them.
 std::string TargetMessage(std::int32_t slot, const char* what);
+// What a left or right press did, from the mouse state it left and the
+// table it found (`before`); empty when nothing visible changed.
+std::string PressMessage(const core::TScene& scene, const core::TZeigerTable& before);
 
 }  // namespace programs

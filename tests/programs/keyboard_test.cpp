@@ -228,6 +228,24 @@ TEST(SceneSpeech, AnnouncesEachEditOnceAndNothingOnTicks) {
   window.SetHost(nullptr);
 }
 
+// Quarnet shows no box for a full table; the screen reader still hears it.
+// Presses that change nothing visible (a free slot dragged or deleted) say nothing.
+TEST(SceneSpeech, QuarnetSaysWhenNoTargetSlotIsLeft) {
+  testsupport::UseHeadlessBackend();
+  TRecordingHost host;
+  quarnet::TFrmQuarnet window;
+  window.SetHost(&host);
+  window.Activated();
+  Click(window, TMouseButton::mbRight, {100, 100});  // deletes a free slot at StartPoint
+  Click(window, TMouseButton::mbLeft, {101, 100});   // drags a free slot
+  EXPECT_TRUE(host.Said.empty()) << host.Said.front();
+  for (int i = 1; i <= 11; ++i) Click(window, TMouseButton::mbRight, {30 * i, 400});
+  ASSERT_EQ(host.Said.size(), 11u);
+  EXPECT_EQ(host.Said[9], "Zielpunkt 10 gesetzt");
+  EXPECT_EQ(host.Said[10], "Kein Zielpunkt mehr frei");
+  window.SetHost(nullptr);
+}
+
 // The share of the longest resultant, computed here from the phases in
 // binary64, and the chain as the drawing lays it with whole-pixel steps.
 double ShareOfPhases(const std::vector<std::int32_t>& phases) {
