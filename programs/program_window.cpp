@@ -32,6 +32,10 @@ void TProgramWindow::FormActivate(platform::TObject*) {
   TimerPhase->Enabled = true;
   ClearDrawingArea();
   UpdateDescription();
+  // The keyboard cursor waits in the middle, for the host to show when the
+  // keyboard reaches the drawing.
+  if (!KeyCursor().Shown)
+    SetKeyCursor({.Shown = true, .Position = {ClientWidth() / 2, ClientHeight() / 2}});
 }
 
 void TProgramWindow::MenNeuClick(platform::TObject* Sender) {

@@ -281,7 +281,13 @@ void TDrawingArea::FitCanvas() {
 
 bool TDrawingArea::event(QEvent* event) {
   if (touch_->Handle(*event)) return true;
-  return QWidget::event(event);
+  const bool tab = event->type() == QEvent::KeyPress &&
+                   (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Tab ||
+                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backtab);
+  const bool handled = QWidget::event(event);
+  // Tab with nowhere else to go leaves the focus here: the keyboard is in use.
+  if (tab && hasFocus()) SetKeyboardInUse(true);
+  return handled;
 }
 
 void TDrawingArea::DeliverMove(const QPointF& logical) {

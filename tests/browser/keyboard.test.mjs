@@ -37,6 +37,7 @@ const canvasSize = (page) => page.evaluate(() => {
 async function keyboardSession(program, targetsBefore) {
   const { page, errors } = await openProgram(shared.browser, shared.server.origin, program);
   await tabTo(page, "canvas");
+  assert.ok(await page.locator(".key-cursor").isVisible(), "Tab shows the keyboard cursor");
   const [width, height] = await canvasSize(page);
   const source = [Math.floor(width / 2) - 200, Math.floor(height / 2) + 80];
   await press(page, "Shift+ArrowLeft", 20);

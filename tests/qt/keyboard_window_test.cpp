@@ -25,6 +25,7 @@ class KeyboardWindow : public ProgramWindow<TProgram> {
   void SetUp() override {
     ProgramWindow<TProgram>::SetUp();
     ASSERT_TRUE(QTest::qWaitForWindowActive(this->window));
+    this->Area().clearFocus();
     this->Area().setFocus(Qt::TabFocusReason);
   }
 
@@ -126,7 +127,13 @@ TYPED_TEST(KeyboardWindow, InfoPanelTakesTheKeyboardAndClosesByKey) {
 }
 
 TYPED_TEST(KeyboardWindow, CtrlKeysAndTabPassTheDrawing) {
+  EXPECT_TRUE(this->Area().KeyCursorShown()) << "Tab shows the cursor before any key";
+  this->ClickAt(Qt::LeftButton, QPoint(300, 420));
+  EXPECT_FALSE(this->Area().KeyCursorShown()) << "the mouse took over";
+  QTest::keyClick(&this->Area(), Qt::Key_Tab);  // the only place to go: the drawing again
+  EXPECT_TRUE(this->Area().KeyCursorShown());
   this->Key(Qt::Key_Right);
+  EXPECT_TRUE(this->Area().KeyCursorShown());
   const TPoint at = this->Cursor();
   this->Key(Qt::Key_C, Qt::ControlModifier);
   this->Key(Qt::Key_Right, Qt::ControlModifier);

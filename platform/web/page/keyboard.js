@@ -40,7 +40,10 @@ export class KeyboardInput {
       this.place();
     });
     canvas.addEventListener("pointerdown", () => { this.inUse = false; this.place(); });
-    canvas.addEventListener("focus", () => this.place());
+    canvas.addEventListener("focus", () => {
+      this.inUse = canvas.matches(":focus-visible");  // reached by Tab, not by a click
+      this.place();
+    });
     canvas.addEventListener("blur", () => this.place());
   }
 
