@@ -73,6 +73,8 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
   Scene.SelectedIndex = 0;
   Scene.MousePos = {};
   SetHover(ReplayPresses(Scene, Canvas, read.Scene));
+  UpdateDescription();
+  Announce("Szene übernommen");
   return {true, "", ""};
 }
 

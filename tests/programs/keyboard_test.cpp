@@ -246,6 +246,24 @@ TEST(SceneSpeech, QuarnetSaysWhenNoTargetSlotIsLeft) {
   window.SetHost(nullptr);
 }
 
+// An applied scene text is described at once and said in one message, not
+// press by press.
+TEST(SceneSpeech, AppliedSceneIsDescribedAndSaidOnce) {
+  testsupport::UseHeadlessBackend();
+  TRecordingHost host;
+  brisel::TFormBrisel window;
+  window.SetHost(&host);
+  window.Activated();
+  ASSERT_TRUE(window.ApplySceneText("brisel:v1:Q120,283:Z450,100:Z560,420").Applied);
+  EXPECT_EQ(host.Said, std::vector<std::string>{"Szene übernommen"});
+  const std::string& description = window.AccessibleDescription();
+  EXPECT_EQ(
+      description.rfind("Quelle bei x 120, y 283. 2 Zielpunkte. Zielpunkt 1 bei x 450, y 100", 0),
+      0u)
+      << description;
+  window.SetHost(nullptr);
+}
+
 // The share of the longest resultant, computed here from the phases in
 // binary64, and the chain as the drawing lays it with whole-pixel steps.
 double ShareOfPhases(const std::vector<std::int32_t>& phases) {
