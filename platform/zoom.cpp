@@ -2,6 +2,7 @@
 #include "platform/zoom.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -44,15 +45,51 @@ std::vector<TSpan> Spans(std::int32_t from, std::int32_t to, int q) {
   return spans;
 }
 
-std::uint32_t PixelOr(const TImageIn& image, std::int32_t x, std::int32_t y) {
-  if (x < 0 || y < 0 || x >= image.Width || y >= image.Height) return White;
-  return image.Bits[std::int64_t{y} * image.Stride + x];
+// A canvas pixel (0x00RRGGBB) in the order the output wants. Both orders
+// keep the three channels in the low three bytes of the word (RGBA as bytes
+// in memory on a little-endian processor), so the mixing below treats them
+// alike and only the top byte differs.
+template <TPixelOrder Order>
+constexpr std::uint32_t Ordered(std::uint32_t p) {
+  if constexpr (Order == TPixelOrder::Xrgb) {
+    return p;
+  } else {
+    static_assert(std::endian::native == std::endian::little, "RGBA bytes as a little-endian word");
+    return 0xFF000000u | (p & 0xFFu) << 16 | (p & 0xFF00u) | ((p >> 16) & 0xFFu);
+  }
 }
 
+template <TPixelOrder Order>
+constexpr std::uint32_t TopByte = Order == TPixelOrder::Xrgb ? 0u : 0xFF000000u;
+
+// Canvas pixels of one row from column first on, as many as out holds, in
+// the output's order; white beyond the canvas, so that the loops below need
+// no bounds checks.
+template <TPixelOrder Order>
+void LoadRow(const TImageIn& image, std::int64_t canvasRow, std::int64_t first,
+             std::vector<std::uint32_t>& out) {
+  constexpr std::uint32_t Paper = Ordered<Order>(White);
+  const auto count = static_cast<std::int64_t>(out.size());
+  const std::int64_t from = std::clamp<std::int64_t>(-first, 0, count);
+  const std::int64_t to = std::clamp<std::int64_t>(image.Width - first, from, count);
+  if (canvasRow < 0 || canvasRow >= image.Height || from == to) {
+    std::fill(out.begin(), out.end(), Paper);
+    return;
+  }
+  std::fill(out.begin(), out.begin() + from, Paper);
+  const std::uint32_t* bits = image.Bits + canvasRow * image.Stride + (first + from);
+  std::transform(bits, bits + (to - from), out.begin() + from, Ordered<Order>);
+  std::fill(out.begin() + to, out.end(), Paper);
+}
+
+template <TPixelOrder Order>
 void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                 std::int32_t outStride) {
   const std::int32_t factor = q / QuartersPerWhole;
   const std::int32_t width = rect.Right - rect.Left;
+  const std::int64_t firstColumn = FloorDiv(rect.Left, factor);
+  std::vector<std::uint32_t> source(
+      static_cast<std::size_t>(FloorDiv(std::int64_t{rect.Right} - 1, factor) - firstColumn + 1));
   std::int32_t lastSourceRow = INT32_MIN;
   std::uint32_t* lastRow = nullptr;
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
@@ -62,53 +99,89 @@ void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* 
       std::copy(lastRow, lastRow + width, row);
       continue;
     }
-    // One canvas pixel per block of the row (a division per block, not per pixel).
-    for (std::int32_t x = rect.Left; x < rect.Right;) {
-      const std::int64_t source = FloorDiv(x, factor);  // within int32 for factor >= 1
-      const auto end =
-          static_cast<std::int32_t>(std::min<std::int64_t>((source + 1) * factor, rect.Right));
-      std::fill(row + (x - rect.Left), row + (end - rect.Left),
-                PixelOr(image, static_cast<std::int32_t>(source), sourceRow));
-      x = end;
+    LoadRow<Order>(image, sourceRow, firstColumn, source);
+    if (factor == 1) {
+      std::copy(source.begin(), source.end(), row);
+    } else {
+      // Each canvas pixel fills its block of the row (cut at the rectangle's edges).
+      std::int64_t x = rect.Left;
+      for (std::size_t i = 0; i < source.size(); ++i) {
+        const std::int64_t end = std::min<std::int64_t>((firstColumn + 1 + i) * factor, rect.Right);
+        std::fill(row + (x - rect.Left), row + (end - rect.Left), source[i]);
+        x = end;
+      }
     }
     lastSourceRow = sourceRow;
     lastRow = row;
   }
 }
 
-// The three channels of a pixel in 21-bit fields, so that weighted sums of
-// up to 16 pixels add up in every field at once.
+// The three channels of a pixel (its low three bytes) in 21-bit fields, so
+// that weighted sums of up to 16 pixels add up in every field at once.
 constexpr std::uint64_t Spread(std::uint32_t p) {
   return (std::uint64_t{(p >> 16) & 0xFF} << 42) | (std::uint64_t{(p >> 8) & 0xFF} << 21) |
          (p & 0xFF);
 }
 
+template <TPixelOrder Order>
 constexpr std::uint32_t Gather16(std::uint64_t sums) {
   constexpr std::uint64_t Field = (1u << 21) - 1;
-  return static_cast<std::uint32_t>(((((sums >> 42) & Field) + 8) >> 4) << 16 |
-                                    ((((sums >> 21) & Field) + 8) >> 4) << 8 |
-                                    (((sums & Field) + 8) >> 4));
+  return TopByte<Order> | static_cast<std::uint32_t>(((((sums >> 42) & Field) + 8) >> 4) << 16 |
+                                                     ((((sums >> 21) & Field) + 8) >> 4) << 8 |
+                                                     (((sums & Field) + 8) >> 4));
 }
 
-// One canvas row mixed across: each shown column's weighted sum of its two
-// canvas pixels (weights summing to 4), not yet rounded.
-void MixAcross(const TImageIn& image, std::int32_t canvasRow, const std::vector<TSpan>& columns,
-               std::vector<std::uint64_t>& out) {
+// The weighted sum of a canvas row's two pixels under a shown column
+// (weights summing to 4), not yet rounded.
+constexpr std::uint64_t Across(const std::uint32_t* pixels, std::uint64_t weight) {
+  return weight * Spread(pixels[0]) + (4 - weight) * Spread(pixels[1]);
+}
+
+// A shown row inside one canvas row. Where a shown pixel lies inside one
+// canvas pixel, or both of its pixels agree (the white paper, mostly),
+// the mix is that pixel itself.
+template <TPixelOrder Order>
+void MixOneRow(const std::vector<TSpan>& columns, const std::uint32_t* upper, std::uint32_t* row) {
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const TSpan c = columns[k];
-    out[k] =
-        static_cast<std::uint64_t>(c.Weight) * Spread(PixelOr(image, c.First, canvasRow)) +
-        static_cast<std::uint64_t>(4 - c.Weight) * Spread(PixelOr(image, c.First + 1, canvasRow));
+    const std::uint32_t* a = upper + c.First;
+    if (c.Weight == 4 || a[0] == a[1])
+      row[k] = a[0];
+    else
+      row[k] = Gather16<Order>(4 * Across(a, static_cast<std::uint64_t>(c.Weight)));
   }
 }
 
-// Separable: every canvas row that the rectangle needs is mixed across
-// once, and each shown row mixes two of those down. The sums are those of
-// the four weighted pixels, rounded once, so the bytes are the same.
+// A shown row across two canvas rows, the upper one with weight w.
+template <TPixelOrder Order>
+void MixTwoRows(const std::vector<TSpan>& columns, const std::uint32_t* upper,
+                const std::uint32_t* lower, std::uint64_t w, std::uint32_t* row) {
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    const TSpan c = columns[k];
+    const std::uint32_t* a = upper + c.First;
+    const std::uint32_t* b = lower + c.First;
+    const bool oneColumn = c.Weight == 4;
+    if (a[0] == b[0] && (oneColumn || (a[0] == a[1] && b[0] == b[1]))) {
+      row[k] = a[0];
+    } else {
+      const auto wc = static_cast<std::uint64_t>(c.Weight);
+      row[k] = Gather16<Order>(w * Across(a, wc) + (4 - w) * Across(b, wc));
+    }
+  }
+}
+
+// Separable: every canvas row that the rectangle needs is read once into a
+// buffer (in the output's order, white beyond the canvas), and each shown
+// row mixes one or two of those. The sums are those of the four weighted pixels, rounded once.
+template <TPixelOrder Order>
 void ScaleFractional(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                      std::int32_t outStride) {
-  const std::vector<TSpan> columns = Spans(rect.Left, rect.Right, q);
-  std::vector<std::uint64_t> upper(columns.size()), lower(columns.size());
+  std::vector<TSpan> columns = Spans(rect.Left, rect.Right, q);
+  // Column spans from here on count from the first canvas column needed.
+  const std::int64_t firstColumn = columns.front().First;
+  for (TSpan& c : columns) c.First = static_cast<std::int32_t>(c.First - firstColumn);
+  const auto rowLength = static_cast<std::size_t>(columns.back().First) + 2;
+  std::vector<std::uint32_t> upper(rowLength), lower(rowLength);
   std::int64_t upperRow = INT64_MIN, lowerRow = INT64_MIN;
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
     const TSpan r = SpanOf(y, q);
@@ -117,22 +190,21 @@ void ScaleFractional(const TImageIn& image, int q, const TRect& rect, std::uint3
         std::swap(upper, lower);
         lowerRow = INT64_MIN;
       } else {
-        MixAcross(image, r.First, columns, upper);
+        LoadRow<Order>(image, r.First, firstColumn, upper);
       }
       upperRow = r.First;
     }
-    if (r.Weight < 4 && lowerRow != std::int64_t{r.First} + 1) {
-      MixAcross(image, r.First + 1, columns, lower);
+    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
+    if (r.Weight == 4) {
+      MixOneRow<Order>(columns, upper.data(), row);
+      continue;
+    }
+    if (lowerRow != std::int64_t{r.First} + 1) {
+      LoadRow<Order>(image, std::int64_t{r.First} + 1, firstColumn, lower);
       lowerRow = std::int64_t{r.First} + 1;
     }
-    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
-    const auto w = static_cast<std::uint64_t>(r.Weight);
-    if (r.Weight == 4) {
-      for (std::size_t k = 0; k < columns.size(); ++k) row[k] = Gather16(4 * upper[k]);
-    } else {
-      for (std::size_t k = 0; k < columns.size(); ++k)
-        row[k] = Gather16(w * upper[k] + (4 - w) * lower[k]);
-    }
+    MixTwoRows<Order>(columns, upper.data(), lower.data(), static_cast<std::uint64_t>(r.Weight),
+                      row);
   }
 }
 
@@ -188,13 +260,16 @@ TRect CanvasRectFor(const TRect& r, int q) {
 }
 
 void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
-               std::int32_t outStride) {
+               std::int32_t outStride, TPixelOrder order) {
   if (shownRect.IsEmpty()) return;
   const int q = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
-  if (q % QuartersPerWhole == 0)
-    ScaleWhole(image, q, shownRect, out, outStride);
+  const bool whole = q % QuartersPerWhole == 0;
+  if (order == TPixelOrder::Xrgb)
+    (whole ? ScaleWhole<TPixelOrder::Xrgb>
+           : ScaleFractional<TPixelOrder::Xrgb>)(image, q, shownRect, out, outStride);
   else
-    ScaleFractional(image, q, shownRect, out, outStride);
+    (whole ? ScaleWhole<TPixelOrder::Rgba>
+           : ScaleFractional<TPixelOrder::Rgba>)(image, q, shownRect, out, outStride);
 }
 
 }  // namespace platform

@@ -53,6 +53,10 @@ struct TImageIn {
   std::int32_t Stride = 0;
 };
 
+// How a shown pixel is stored: 0x00RRGGBB in a 32-bit word (the canvas's
+// and the desktop's order), or the bytes R, G, B, 255 (a web page's ImageData).
+enum class TPixelOrder : std::uint8_t { Xrgb, Rgba };
+
 // Writes the shown pixels of shownRect into out (its first pixel is the
 // rectangle's top left; rows outStride pixels apart). Whole zooms repeat
 // every canvas pixel into a q/4 x q/4 block. Fractional zooms average each
@@ -62,6 +66,6 @@ struct TImageIn {
 // Integer arithmetic only, so every host shows the same bytes. Shown pixels
 // beyond the canvas are white.
 void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
-               std::int32_t outStride);
+               std::int32_t outStride, TPixelOrder order = TPixelOrder::Xrgb);
 
 }  // namespace platform

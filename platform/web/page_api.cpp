@@ -118,6 +118,23 @@ BQ_EXPORT const char* bq_take_updates() {
   return text.c_str();
 }
 
+BQ_EXPORT const std::int32_t* bq_take_changes() {
+  static std::vector<std::int32_t> record;
+  record.assign(4, 0);
+  if (!pageBackend) return record.data();
+  const platform::web::TWebBackend::TChanges changes = pageBackend->TakeChanges();
+  const platform::web::TShownImage& image = pageBackend->Image();
+  record = {changes.OtherUpdates ? 1 : 0, image.Width(), image.Height(),
+            static_cast<std::int32_t>(changes.Shown->size())};
+  for (const platform::TRect& rect : *changes.Shown)
+    record.insert(record.end(), {rect.Left, rect.Top, rect.Right, rect.Bottom});
+  return record.data();
+}
+
+BQ_EXPORT const std::uint8_t* bq_shown_rgba() {
+  return pageBackend ? pageBackend->Image().Rgba() : nullptr;
+}
+
 BQ_EXPORT std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight) {
   const platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
   if (!form) return platform::MinZoomQuarters;

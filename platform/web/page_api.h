@@ -33,6 +33,14 @@ std::int32_t bq_access_changed();
 const char* bq_take_access();
 const char* bq_describe_form();
 const char* bq_take_updates();
+// After each event, instead of the text of bq_take_updates: brings the shown
+// image (the canvas at the zoom, RGBA) up to the canvas and returns
+// [other, width, height, count, then count x left, top, right, bottom]:
+// other is 1 when bq_take_updates has more than the picture to report, the
+// image is width x height, and the rectangles are the parts of it that
+// changed. bq_shown_rgba() is the image's first byte, rows width * 4 apart.
+const std::int32_t* bq_take_changes();
+const std::uint8_t* bq_shown_rgba();
 // The shared scaler (platform/zoom.h) for the page: the largest zoom at which
 // the drawing fits the device pixels available, the zoom in use, a length in
 // shown pixels at that zoom, and the canvas pixel under a shown pixel.

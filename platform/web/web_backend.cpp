@@ -186,10 +186,43 @@ std::string TWebBackend::DescribeForm() const {
   return json.Text();
 }
 
+std::vector<TRect> TWebBackend::TakeDirtyRects() {
+  if (!form_) return {};
+  std::vector<TRect> rects = form_->Canvas.TakeDirtyRects();
+  for (const TRect& rect : rects) notShown_.Add(rect);
+  return rects;
+}
+
+TWebBackend::TPageState TWebBackend::CurrentState() const {
+  TPageState state;
+  state.Cursor = form_ ? form_->Cursor.Get() : crDefault;
+  if (form_) {
+    for (const TControl* control : form_->Controls()) state.Visible.push_back(control->Visible);
+    for (const TTimer* timer : form_->Timers())
+      state.Timers.emplace_back(timer->Interval, timer->Enabled);
+  }
+  state.MessageWaiting = !messages_.empty() && !messageReported_;
+  state.Closed = closed_;
+  return state;
+}
+
+TWebBackend::TChanges TWebBackend::TakeChanges() {
+  TChanges changes;
+  changes.OtherUpdates = reported_ != CurrentState();
+  changes.Shown = &noRects_;
+  if (!form_) return changes;
+  TakeDirtyRects();
+  const TCanvas& canvas = form_->Canvas;
+  changes.Shown = &image_.Update(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
+  return changes;
+}
+
 std::string TWebBackend::TakeUpdates() {
   TJsonWriter json;
   json.BeginObject().Key("dirty");
-  const TRect dirty = form_ ? form_->Canvas.TakeDirtyRect() : TRect{};
+  TDirtyRegion taken;
+  for (const TRect& rect : TakeDirtyRects()) taken.Add(rect);
+  const TRect dirty = taken.Bounds();
   if (dirty.IsEmpty())
     json.Null();
   else
@@ -212,11 +245,13 @@ std::string TWebBackend::TakeUpdates() {
     json.Null();
   }
   json.Key("closed").Bool(closed_).EndObject();
+  reported_ = CurrentState();
   return json.Text();
 }
 
 void TWebBackend::SetZoom(int quarters) {
   zoom_ = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
+  image_.SetZoom(zoom_);
 }
 
 TRect TWebBackend::CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const {

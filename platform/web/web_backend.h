@@ -3,11 +3,15 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/dirty_region.h"
+#include "platform/web/shown_image.h"
 #include "platform/zoom.h"
 
 namespace platform::web {
@@ -75,6 +79,18 @@ class TWebBackend : public TBackend, public TFormHost {
   // announcements made since the last call (taken).
   std::string TakeAccess();
 
+  // What the page must do after an event, without any text: the shown
+  // image brought up to the canvas with the shown rectangles that changed in
+  // it, and whether TakeUpdates has anything else that differs from what it
+  // last reported (only then need the page read it).
+  struct TChanges {
+    bool OtherUpdates = false;
+    const std::vector<TRect>* Shown = nullptr;
+  };
+  TChanges TakeChanges();
+  // The canvas at the zoom, as the page shows it (kept by TakeChanges).
+  const TShownImage& Image() const { return image_; }
+
   // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
   // 1x until the page sets it.
   void SetZoom(int quarters);
@@ -86,6 +102,19 @@ class TWebBackend : public TBackend, public TFormHost {
   TRect CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const;
 
  private:
+  // Everything of TakeUpdates but the dirty rectangle.
+  struct TPageState {
+    std::int32_t Cursor = 0;
+    std::vector<bool> Visible;
+    std::vector<std::pair<std::int32_t, bool>> Timers;
+    bool MessageWaiting = false;
+    bool Closed = false;
+    friend bool operator==(const TPageState&, const TPageState&) = default;
+  };
+  TPageState CurrentState() const;
+  // The canvas's dirty rectangles, taken for TakeUpdates and kept for the image.
+  std::vector<TRect> TakeDirtyRects();
+
   void CollectMenuItems(TMenuItem& item, std::int32_t parent);
   bool AcceptsInput() const { return form_ != nullptr && !MessageOpen(); }
 
@@ -101,6 +130,10 @@ class TWebBackend : public TBackend, public TFormHost {
   bool closed_ = false;
   bool accessChanged_ = true;
   std::vector<std::string> announcements_;
+  std::optional<TPageState> reported_;
+  TDirtyRegion notShown_;  // dirty rectangles not yet in the image
+  TShownImage image_;
+  std::vector<TRect> noRects_;
 };
 
 }  // namespace platform::web

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -126,6 +128,65 @@ TEST(WebBackend, BoxIsReportedOnceAndBlocksInputButNotTheTimer) {
   EXPECT_FALSE(backend.MessageOpen());
   program.Click(TMouseButton::mbLeft, 600, 100);
   EXPECT_EQ(program.Form().Scene.ZeigerTable[0].Position.X, 600);
+}
+
+// The page reads the text of TakeUpdates only when TakeChanges says that
+// more than the picture changed; ticks alone never need it.
+TEST(WebBackend, ChangesTellWhenMoreThanThePictureIsToBeRead) {
+  WebProgram program(brisel::FormBrisel);
+  TWebBackend& backend = program.Backend();
+  const auto menu = [&backend](const char* name) {
+    return [&backend, name] { backend.MenuClick(backend.MenuIndexOf(name)); };
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> event;
+    bool other;
+  };
+  const Step steps[] = {
+      {"tick", [&backend] { backend.TimerFire(0); }, false},
+      {"first move: the arrow", [&backend] { backend.MouseMove(400, 300); }, true},
+      {"over the paper", [&backend] { backend.MouseMove(410, 310); }, false},
+      {"target added", [&program] { program.Click(TMouseButton::mbRight, 500, 100); }, false},
+      {"onto the target: the cross", [&backend] { backend.MouseMove(501, 100); }, true},
+      {"off it: the arrow", [&backend] { backend.MouseMove(300, 300); }, true},
+      {"timer stopped", menu("MenHalt"), true},
+      {"timer going again", menu("MenWeiter"), true},
+      {"panel shown", menu("MenInfo"), true},
+      {"panel hidden", [&backend] { backend.ControlClick(0); }, true},
+      {"tick", [&backend] { backend.TimerFire(0); }, false},
+  };
+  for (const Step& step : steps) {
+    step.event();
+    const TWebBackend::TChanges changes = backend.TakeChanges();
+    EXPECT_EQ(changes.OtherUpdates, step.other) << step.what;
+    EXPECT_EQ(backend.TakeChanges().OtherUpdates, step.other) << step.what << ", asked again";
+    backend.TakeUpdates();
+    EXPECT_FALSE(backend.TakeChanges().OtherUpdates) << step.what << ", once read";
+  }
+  for (int i = 0; i < 11; ++i) program.Click(TMouseButton::mbRight, 400 + 20 * i, 50 + 40 * i);
+  EXPECT_TRUE(backend.TakeChanges().OtherUpdates) << "the box";
+  EXPECT_TRUE(Contains(backend.TakeUpdates(), "nicht mehr als 10 Zielpunkte!"));
+  EXPECT_FALSE(backend.TakeChanges().OtherUpdates) << "the box, once reported";
+}
+
+// The picture that TakeChanges keeps follows the canvas at the page's zoom.
+TEST(WebBackend, ChangesKeepTheShownImageAtTheZoom) {
+  WebProgram program(quarnet::FrmQuarnet);
+  TWebBackend& backend = program.Backend();
+  backend.SetZoom(6);
+  backend.TimerFire(0);
+  const TWebBackend::TChanges changes = backend.TakeChanges();
+  const platform::TCanvas& canvas = program.Form().Canvas;
+  const std::int32_t width = platform::ShownLength(canvas.Width(), 6);
+  const std::int32_t height = platform::ShownLength(canvas.Height(), 6);
+  ASSERT_EQ(changes.Shown->size(), 1u);  // a new zoom: all of it
+  EXPECT_EQ(changes.Shown->front(), (platform::TRect{0, 0, width, height}));
+  std::vector<std::uint8_t> whole;
+  backend.CopyRgba({0, 0, canvas.Width(), canvas.Height()}, whole);
+  ASSERT_EQ(whole.size(), std::size_t(width) * std::size_t(height) * 4);
+  EXPECT_TRUE(std::equal(whole.begin(), whole.end(), backend.Image().Rgba()));
+  EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "nothing drawn since";
 }
 
 TEST(WebBackend, CopiesRgbaOfTheShownPixelsOfTheClippedRectangle) {

@@ -22,7 +22,7 @@ export async function start(createModule) {
   const timers = new FormTimers((index) => {
     const updates = dispatch((a) => a.timerFire(index));
     // For the start-up figure: the first tick that drew (the first grating).
-    if (updates.dirty && !document.body.dataset.firstDrawing)
+    if (updates.drew && !document.body.dataset.firstDrawing)
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
   });
   // The timer runs from the window's creation, while the page is built.
@@ -33,8 +33,17 @@ export async function start(createModule) {
   let closed = false;
   let keyboard = null;
 
-  function show(updates) {
-    if (updates.dirty) stage.paint(updates.dirty);
+  // The picture's changed parts after every event; the rest (cursor,
+  // controls, timers, box, end) is read only when some of it changed. Returns
+  // the updates as they now stand, with drew: whether the picture changed.
+  let last = {};
+  function show() {
+    const changes = api.takeChanges();
+    stage.paintChanges(changes);
+    const drew = changes.rects.length > 0;
+    if (!changes.other) return { ...last, message: null, drew };
+    const updates = { ...api.takeUpdates(), drew };
+    last = updates;
     stage.setCursor(updates.cursor);
     stage.showControls(updates.visible);
     timers.sync(updates.timers);
@@ -57,7 +66,7 @@ export async function start(createModule) {
   function dispatch(event) {
     if (closed) return {};
     event(api);
-    return show(api.takeUpdates());
+    return show();
   }
 
   // The user's input may change the scene; the address follows it.
@@ -80,7 +89,7 @@ export async function start(createModule) {
   fit();
   window.addEventListener("resize", fit);
 
-  show(api.takeUpdates());
+  show();
   dispatch((a) => a.activate());  // the page's first show is the first activation
   link.openFromAddress();
   performance.mark("bq-activated");

@@ -2,6 +2,13 @@
 // The WebAssembly module's entry points (page_api.h) as plain functions.
 export function bindApi(module) {
   const text = (pointer) => module.UTF8ToString(pointer);
+  // Views of the module's memory, made again when it grows (a new buffer).
+  let heap32 = null;
+  let image = null;
+  const int32s = () => {
+    if (heap32?.buffer !== module.HEAPU8.buffer) heap32 = new Int32Array(module.HEAPU8.buffer);
+    return heap32;
+  };
   return {
     activate: () => module._bq_activate(),
     mouseDown: (button, x, y) => module._bq_mouse_down(button, x, y),
@@ -16,6 +23,24 @@ export function bindApi(module) {
     takeAccess: () => JSON.parse(text(module._bq_take_access())),
     describeForm: () => JSON.parse(text(module._bq_describe_form())),
     takeUpdates: () => JSON.parse(text(module._bq_take_updates())),
+    // After an event: { other, rects, image }. other: takeUpdates has more
+    // than the picture; rects: [left, top, right, bottom, ...] of the parts
+    // of the shown image that changed; image: the whole shown image, an
+    // ImageData over the module's memory (no copy), for putImageData's
+    // dirty rectangle.
+    takeChanges() {
+      const at = module._bq_take_changes() >> 2;
+      const record = int32s();
+      const [other, width, height, count] = record.subarray(at, at + 4);
+      const pixels = module._bq_shown_rgba();
+      if (image?.data.buffer !== module.HEAPU8.buffer || image.data.byteOffset !== pixels ||
+          image.width !== width || image.height !== height) {
+        image = width > 0 && height > 0
+          ? new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4), width, height)
+          : null;
+      }
+      return { other: other !== 0, rects: record.subarray(at + 4, at + 4 + 4 * count), image };
+    },
     largestZoom: (width, height) => module._bq_largest_zoom(width, height),
     setZoom: (quarters) => module._bq_set_zoom(quarters),
     shownLength: (length) => module._bq_shown_length(length),

@@ -22,7 +22,7 @@ export class Stage {
     this.canvas = document.createElement("canvas");
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
-    this.context = this.canvas.getContext("2d", { alpha: false });
+    this.context = this.canvas.getContext("2d", { alpha: false, desynchronized: true });
     this.element.append(this.canvas);
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
     this.cssScale = 1;
@@ -62,7 +62,8 @@ export class Stage {
     const [imageWidth, imageHeight] = plan.smooth
       ? [plan.shownWidth, plan.shownHeight]
       : [wholeInCss(plan.shownWidth, dpr), wholeInCss(plan.shownHeight, dpr)];
-    if (this.canvas.width !== imageWidth || this.canvas.height !== imageHeight) {
+    const resized = this.canvas.width !== imageWidth || this.canvas.height !== imageHeight;
+    if (resized) {
       this.canvas.width = imageWidth;  // clears it: shown again below
       this.canvas.height = imageHeight;
       this.fillWhite(plan.shownWidth, 0, imageWidth, imageHeight);  // the margin
@@ -82,7 +83,11 @@ export class Stage {
         fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
       });
     }
-    this.paint([0, 0, this.width, this.height]);
+    // A new zoom scales the whole picture again; a new size of the <canvas>
+    // (which clears it) needs all of it; else only what changed meanwhile.
+    const changes = this.api.takeChanges();
+    if (resized && changes.image) this.context.putImageData(changes.image, 0, 0);
+    else this.paintChanges(changes);
   }
 
   // A canvas pixel must start on a device pixel, or nearest-neighbour
@@ -116,10 +121,13 @@ export class Stage {
     this.context.putImageData(white, left, top);
   }
 
-  // Shows the canvas rectangle's pixels (canvas coordinates) at the zoom.
-  paint([left, top, right, bottom]) {
-    const block = this.api.copyRgba(left, top, right, bottom);
-    if (block) this.context.putImageData(block.image, block.left, block.top);
+  // Shows the parts of the shown image that changed (api.takeChanges()),
+  // each straight from the module's memory.
+  paintChanges({ rects, image }) {
+    for (let i = 0; i < rects.length; i += 4) {
+      const [left, top, right, bottom] = rects.subarray(i, i + 4);
+      this.context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
+    }
   }
 
   showControls(visible) {

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// node measure_ticks.mjs [seconds]: the cost of the animation on the page (not
+// a test). Quarnet with a source and ten targets in headless chromium: the
+// main thread's busy time (TaskDuration) over the given seconds (default 10)
+// per tick (10 a second) on four screens, beside the native tick from
+// bq_bench (BQ_BENCH, else the default build's).
+import { execFileSync } from "node:child_process";
+import { existsSync } from "node:fs";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+import { launchBrowser, mouseClick, nextTick, openProgram, sleep, startServer } from "./harness.mjs";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const Bench = process.env.BQ_BENCH ?? path.resolve(here, "../../build/default/bench/bq_bench");
+
+// The screens of a classroom: a laptop, a projector on a high-density
+// laptop, a 4K screen, and the projector again on a tablet's slower CPU.
+const Screens = [
+  { name: "1280 x 900, ratio 1", viewport: { width: 1280, height: 900 }, deviceScaleFactor: 1 },
+  { name: "1920 x 1080, ratio 2", viewport: { width: 1920, height: 1080 }, deviceScaleFactor: 2 },
+  { name: "3840 x 2160, ratio 1", viewport: { width: 3840, height: 2160 }, deviceScaleFactor: 1 },
+  { name: "1920 x 1080, ratio 2, CPU 4x slower", viewport: { width: 1920, height: 1080 },
+    deviceScaleFactor: 2, throttle: 4 },
+];
+
+// As the desktop figures set them: the source (with its mirror target) and nine more.
+async function setTenTargets(page) {
+  await mouseClick(page, 60, 300);
+  for (let i = 0; i < 9; ++i) await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
+  await nextTick(page);
+}
+
+// Milliseconds of main-thread tasks per tick (10 ticks a second) over the
+// given time, with the zoom the page chose.
+async function measureTicks(browser, origin, screen, seconds) {
+  const { page, context } = await openProgram(browser, origin, "quarnet", screen);
+  await setTenTargets(page);
+  const cdp = await context.newCDPSession(page);
+  if (screen.throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: screen.throttle });
+  await cdp.send("Performance.enable");
+  await sleep(1000);  // the last click's drawing and any layout settle
+  const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
+    .find((metric) => metric.name === "TaskDuration").value;
+  const before = await busy();
+  const start = Date.now();
+  await sleep(seconds * 1000);
+  const spent = (await busy()) - before;
+  const wall = (Date.now() - start) / 1000;
+  const zoom = await page.evaluate(() => {
+    const c = document.querySelector(".stage canvas");
+    return (c.width / Number(c.dataset.width)).toFixed(2);
+  });
+  await context.close();
+  return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom };
+}
+
+// The native tick of the same run: bq_bench's Quarnet tick with ten targets.
+function nativeTick() {
+  if (!existsSync(Bench)) return `native tick: ${Bench} not built`;
+  const out = execFileSync(Bench, ["--benchmark_filter=BM_TickQuarnet$", "--benchmark_repetitions=5",
+                                   "--benchmark_report_aggregates_only=true", "--benchmark_format=json"]);
+  const median = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === "median");
+  const ms = median.real_time / { ns: 1e6, us: 1e3, ms: 1 }[median.time_unit];
+  return `native tick (bq_bench BM_TickQuarnet, median of 5): ${ms.toFixed(3)} ms`;
+}
+
+const seconds = Math.max(1, Number(process.argv[2]) || 10);
+const server = await startServer();
+const browser = await launchBrowser();
+console.log(`quarnet, ten targets, main thread over ${seconds} s:`);
+for (const screen of Screens) {
+  const r = await measureTicks(browser, server.origin, screen, seconds);
+  console.log(`  ${screen.name} (zoom ${r.zoom}): busy ${r.busyPercent.toFixed(1)} %, ` +
+              `${r.msPerTick.toFixed(2)} ms per tick`);
+}
+console.log(`  ${nativeTick()}`);
+await browser.close();
+server.close();

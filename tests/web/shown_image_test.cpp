@@ -1,0 +1,155 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's picture kept up to date from the dirty rectangles: a page that
+// puts only the rectangles each update names must see exactly the whole
+// canvas scaled afresh, at every zoom, through ticks, drags and new sizes.
+#include "platform/web/shown_image.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "core/animation.h"
+#include "core/mouse.h"
+#include "tests/support/ten_target_scene.h"
+
+namespace {
+
+using platform::TRect;
+using platform::web::TShownImage;
+
+// What the page holds: a copy of the image, changed only where told.
+class TPageCopy {
+ public:
+  void Put(const TShownImage& image, const std::vector<TRect>& rects) {
+    if (width_ != image.Width() || height_ != image.Height()) {
+      width_ = image.Width();
+      height_ = image.Height();
+      pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);  // a cleared <canvas>
+    }
+    for (const TRect& rect : rects) {
+      ASSERT_GE(rect.Left, 0);
+      ASSERT_GE(rect.Top, 0);
+      ASSERT_LE(rect.Right, width_);
+      ASSERT_LE(rect.Bottom, height_);
+      for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+        const std::size_t at = (std::size_t(y) * std::size_t(width_) + rect.Left) * 4;
+        std::memcpy(pixels_.data() + at, image.Rgba() + at,
+                    std::size_t(rect.Right - rect.Left) * 4);
+      }
+    }
+  }
+  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+
+ private:
+  std::int32_t width_ = 0, height_ = 0;
+  std::vector<std::uint8_t> pixels_;
+};
+
+// The whole canvas scaled in one go, as RGBA bytes.
+std::vector<std::uint8_t> ScaledAfresh(const platform::TCanvas& canvas, int quarters) {
+  const std::int32_t width = platform::ShownLength(canvas.Width(), quarters);
+  const std::int32_t height = platform::ShownLength(canvas.Height(), quarters);
+  std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(height));
+  platform::ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, quarters,
+                      {0, 0, width, height}, words.data(), width, platform::TPixelOrder::Rgba);
+  std::vector<std::uint8_t> bytes(words.size() * 4);
+  std::memcpy(bytes.data(), words.data(), bytes.size());
+  return bytes;
+}
+
+// Quarnet with ten targets spread out; every tick, and every few ticks a
+// target dragged across the others, is followed by one update of the image.
+class ShownImage : public testing::TestWithParam<int> {
+ protected:
+  ShownImage() : scene_(testsupport::TenTargetScene(core::QuarnetProgram)) {}
+
+  void TickAndShow(int ticks) {
+    for (int i = 0; i < ticks; ++i) {
+      core::Tick(scene_, canvas_);
+      Show();
+    }
+  }
+  void DragTarget(core::TPoint from, core::TPoint to) {
+    core::THover hover;
+    core::MouseMove(scene_, canvas_, hover, from.X, from.Y);
+    core::MouseDown(scene_, canvas_, hover, core::TButton::Left, from.X, from.Y);
+    core::MouseMove(scene_, canvas_, hover, to.X, to.Y);
+    core::MouseUp(scene_, canvas_, to.X, to.Y);
+    Show();
+  }
+  void Show() { page_.Put(image_, image_.Update(canvas_, canvas_.TakeDirtyRects())); }
+  void ExpectPageShowsCanvas(const char* when) {
+    const std::vector<std::uint8_t> expected = ScaledAfresh(canvas_, image_.Zoom());
+    ASSERT_EQ(page_.Pixels().size(), expected.size()) << when;
+    const auto [shown, wanted] =
+        std::mismatch(page_.Pixels().begin(), page_.Pixels().end(), expected.begin());
+    const auto at = static_cast<std::int32_t>((shown - page_.Pixels().begin()) / 4);
+    EXPECT_TRUE(shown == page_.Pixels().end())
+        << when << ": first wrong pixel " << at % image_.Width() << "," << at / image_.Width();
+  }
+
+  core::TScene scene_;
+  platform::TCanvas canvas_{testsupport::TenTargetWidth, testsupport::TenTargetHeight};
+  TShownImage image_;
+  TPageCopy page_;
+};
+
+TEST_P(ShownImage, PageThatPutsOnlyTheNamedRectanglesShowsTheWholeCanvasScaled) {
+  image_.SetZoom(GetParam());
+  TickAndShow(1);
+  ExpectPageShowsCanvas("first update: all of it");
+  for (int round = 0; round < 4; ++round) {
+    TickAndShow(12);
+    ExpectPageShowsCanvas("after ticks");
+    const core::TPoint from = scene_.ZeigerTable[1 + round].Position;
+    DragTarget(from, {from.X + 37 * (round + 1), from.Y + 23});
+    ExpectPageShowsCanvas("after a drag");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zooms, ShownImage, testing::Values(4, 6, 8, 11, 15),
+                         [](const auto& info) { return "Quarters" + std::to_string(info.param); });
+
+TEST_F(ShownImage, NamesOnlyWhatChangedAndAllOfItAfterANewZoomOrSize) {
+  image_.SetZoom(6);
+  TickAndShow(3);
+  // Drawing the same pixels again (as a tick does with the grating) is
+  // dirty but changes nothing shown.
+  for (int pass = 0; pass < 2; ++pass) {
+    canvas_.MoveTo(10, 400);
+    canvas_.LineTo(300, 420);
+    EXPECT_EQ(image_.Update(canvas_, canvas_.TakeDirtyRects()).empty(), pass == 1) << pass;
+  }
+
+  // One changed pixel: its shown pixels and the mixed rim around them, no more.
+  canvas_.Pen.Color = platform::clRed;
+  canvas_.MoveTo(5, 5);
+  canvas_.LineTo(6, 5);
+  const std::vector<TRect> one = image_.Update(canvas_, canvas_.TakeDirtyRects());
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_EQ(one[0], (TRect{7, 7, 9, 9}));  // 1.5x: canvas pixel 5 covers shown [7.5, 9)
+
+  struct TStep {
+    const char* What;
+    int Quarters;
+    std::int32_t Width, Height;
+  };
+  for (const TStep step : {TStep{"new zoom", 15, 811, 536}, TStep{"new size", 15, 700, 500}}) {
+    image_.SetZoom(step.Quarters);
+    canvas_.Resize(step.Width, step.Height);
+    const std::vector<TRect> all = image_.Update(canvas_, {});
+    const std::int32_t width = platform::ShownLength(step.Width, step.Quarters);
+    const std::int32_t height = platform::ShownLength(step.Height, step.Quarters);
+    ASSERT_EQ(all.size(), 1u) << step.What;
+    EXPECT_EQ(all[0], (TRect{0, 0, width, height})) << step.What;
+    EXPECT_EQ(image_.Width(), width);
+    EXPECT_EQ(image_.Height(), height);
+    page_.Put(image_, all);
+    ExpectPageShowsCanvas(step.What);
+  }
+}
+
+}  // namespace
