@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page puts only the parts of the picture that changed: after many ticks
+// with ten targets spread out, and a drag across them, its <canvas> must hold
+// exactly what a full repaint at the same zoom shows. The page's clock is
+// the test's, so nothing moves while the two are read.
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { mouseClick, pagePoint, sharedBrowser } from "./harness.mjs";
+
+const shared = sharedBrowser();
+
+// The shown picture's bytes (the <canvas> image) and its size.
+function shownBytes(page) {
+  return page.evaluate(() => {
+    const c = document.querySelector(".stage canvas");
+    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let binary = "";
+    for (let i = 0; i < data.length; i += 0x8000)
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, base64: btoa(binary) };
+  });
+}
+
+const cssPerPixel = (page) =>
+  page.evaluate(() => document.querySelector(".stage canvas").dataset.cssPerPixel);
+
+// A new zoom and back: the page scales and puts the whole picture again.
+async function repaintWhole(page, viewport) {
+  const before = await cssPerPixel(page);
+  await page.setViewportSize({ width: 700, height: 500 });
+  await page.waitForFunction((was) =>
+    document.querySelector(".stage canvas").dataset.cssPerPixel !== was, before);
+  await page.setViewportSize(viewport);
+  await page.waitForFunction((was) =>
+    document.querySelector(".stage canvas").dataset.cssPerPixel === was, before);
+}
+
+const screens = [
+  { name: "a whole zoom (2x)", viewport: { width: 1800, height: 1200 }, deviceScaleFactor: 1 },
+  { name: "a fractional zoom (1.75x at ratio 1.5)", viewport: { width: 1000, height: 700 },
+    deviceScaleFactor: 1.5 },
+];
+
+for (const { name, ...screen } of screens) {
+  test(`only the changed parts are put, and they add up to the picture: ${name}`, async () => {
+    const context = await shared.browser.newContext(screen);
+    const page = await context.newPage();
+    await page.clock.install();
+    await page.goto(`${shared.server.origin}/quarnet.html`);
+    await page.waitForSelector("body[data-state=running]");
+    await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 300);
+    await mouseClick(page, 60, 300);  // the source and its mirrored target
+    for (let i = 0; i < 9; ++i)
+      await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
+    await page.clock.runFor(3000);
+    const [fromX, fromY] = await pagePoint(page, 320, 150);  // a target across the others
+    const [toX, toY] = await pagePoint(page, 560, 380);
+    await page.mouse.move(fromX, fromY);
+    await page.mouse.down();
+    await page.mouse.move(toX, toY, { steps: 8 });
+    await page.mouse.up();
+    await page.clock.runFor(3000);
+
+    const ticked = await shownBytes(page);
+    await repaintWhole(page, screen.viewport);
+    const repainted = await shownBytes(page);
+    assert.deepEqual([ticked.width, ticked.height], [repainted.width, repainted.height]);
+    const [a, b] = [ticked, repainted].map((s) => Buffer.from(s.base64, "base64"));
+    let wrong = 0, inked = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      wrong += a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2];
+      inked += b[i] !== 255 || b[i + 1] !== 255 || b[i + 2] !== 255;
+    }
+    assert.ok(inked > 20000, `a picture with chains (${inked} pixels of ink)`);
+    assert.equal(wrong, 0, "pixels that differ from a full repaint");
+    await context.close();
+  });
+}
