@@ -78,7 +78,10 @@ void LoadRow(const TImageIn& image, std::int64_t canvasRow, std::int64_t first,
   }
   std::fill(out.begin(), out.begin() + from, Paper);
   const std::uint32_t* bits = image.Bits + canvasRow * image.Stride + (first + from);
-  std::transform(bits, bits + (to - from), out.begin() + from, Ordered<Order>);
+  if constexpr (Order == TPixelOrder::Xrgb)
+    std::copy(bits, bits + (to - from), out.begin() + from);
+  else
+    std::transform(bits, bits + (to - from), out.begin() + from, Ordered<Order>);
   std::fill(out.begin() + to, out.end(), Paper);
 }
 

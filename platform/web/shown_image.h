@@ -5,22 +5,17 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/change_tracker.h"
 #include "platform/zoom.h"
 
 namespace platform::web {
 
 // The picture as the page shows it: the canvas at the zoom, by the scaler
 // every host shares, in RGBA bytes that the page's ImageData reads where
-// they lie. It keeps the canvas pixels it last showed, so an update looks
-// only inside the canvas's dirty rectangles, finds the pixels that really
-// differ there (a tick redraws the grating and every chain, but moves each
-// chain by a degree) and scales just those parts again.
+// they lie. An update scales again only the parts of the canvas's dirty
+// rectangles whose pixels really changed (TChangeTracker).
 class TShownImage {
  public:
-  // Rows compared as one band: each band of a dirty rectangle shrinks to
-  // the columns that differ in it.
-  static constexpr std::int32_t BandRows = 8;
-
   // The zoom in quarter steps (platform/zoom.h); a new one redraws all.
   void SetZoom(int quarters);
   int Zoom() const { return quarters_; }
@@ -37,18 +32,10 @@ class TShownImage {
   std::int32_t Height() const { return height_; }
 
  private:
-  void Redraw(const TCanvas& canvas);
   void Rescale(const TCanvas& canvas, const TRect& canvasRect);
-  // The part of one band of rows that differs from the pixels last shown,
-  // which then take the canvas's; empty when nothing differs.
-  TRect TakeChangedPart(const TCanvas& canvas, std::int32_t left, std::int32_t top,
-                        std::int32_t right, std::int32_t bottom);
 
   int quarters_ = MinZoomQuarters;
-  bool redrawAll_ = true;
-  std::int32_t canvasWidth_ = 0;
-  std::int32_t canvasHeight_ = 0;
-  std::vector<std::uint32_t> lastShown_;  // the canvas pixels the image was made from
+  TChangeTracker tracker_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
   std::vector<std::uint32_t> rgba_;

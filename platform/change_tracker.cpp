@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/change_tracker.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+std::int64_t Area(const TRect& r) {
+  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+// Pixels compared at once by memcmp, which the C library vectorizes: most
+// of a dirty rectangle is unchanged paper.
+constexpr std::int32_t Chunk = 16;
+
+bool SameRun(const std::uint32_t* a, const std::uint32_t* b, std::int32_t count) {
+  return std::memcmp(a, b, std::size_t(count) * sizeof(std::uint32_t)) == 0;
+}
+
+// The first column in [from, to) where the rows differ; to if none.
+std::int32_t FirstDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
+                             std::int32_t to) {
+  while (to - from >= Chunk && SameRun(now + from, was + from, Chunk)) from += Chunk;
+  while (from < to && now[from] == was[from]) ++from;
+  return from;
+}
+
+// One past the last column in [from, to) where the rows differ, given one.
+std::int32_t EndOfDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
+                             std::int32_t to) {
+  while (to - from >= Chunk && SameRun(now + to - Chunk, was + to - Chunk, Chunk)) to -= Chunk;
+  while (now[to - 1] == was[to - 1]) --to;
+  return to;
+}
+
+}  // namespace
+
+std::vector<TRect> TChangeTracker::TakeChanged(const TCanvas& canvas,
+                                               const std::vector<TRect>& dirty,
+                                               std::int64_t mergeSlack) {
+  if (canvas.Width() != width_ || canvas.Height() != height_) {
+    width_ = canvas.Width();
+    height_ = canvas.Height();
+    shown_.assign(canvas.Bits(), canvas.Bits() + std::size_t(width_) * std::size_t(height_));
+    if (width_ <= 0 || height_ <= 0) return {};
+    return {TRect{0, 0, width_, height_}};
+  }
+  std::vector<TRect> changed;
+  for (const TRect& rect : dirty) {
+    const TRect inside{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_),
+                       std::min(rect.Bottom, height_)};
+    const std::size_t first = changed.size();  // the parts of this rectangle
+    for (std::int32_t top = inside.Top; top < inside.Bottom; top += BandRows) {
+      const TRect band{inside.Left, top, inside.Right, std::min(top + BandRows, inside.Bottom)};
+      const TRect part = TakeChangedPart(canvas, band);
+      if (part.IsEmpty()) continue;
+      if (changed.size() > first) {
+        TRect& above = changed.back();
+        const TRect joined = Union(above, part);
+        if (Area(joined) - Area(above) - Area(part) <= mergeSlack) {
+          above = joined;
+          continue;
+        }
+      }
+      changed.push_back(part);
+    }
+  }
+  return changed;
+}
+
+// The smallest rectangle of the band that holds every pixel differing from
+// the copy; the copy then takes the canvas's pixels there.
+TRect TChangeTracker::TakeChangedPart(const TCanvas& canvas, const TRect& band) {
+  TRect part{band.Right, band.Bottom, band.Left, band.Top};  // empty until a difference is found
+  for (std::int32_t y = band.Top; y < band.Bottom; ++y) {
+    const std::size_t row = std::size_t(y) * std::size_t(width_);
+    const std::uint32_t* now = canvas.Bits() + row;
+    const std::uint32_t* was = shown_.data() + row;
+    const std::int32_t first = FirstDifference(now, was, band.Left, band.Right);
+    if (first == band.Right) continue;
+    const std::int32_t end = EndOfDifference(now, was, first, band.Right);
+    part = {std::min(part.Left, first), std::min(part.Top, y), std::max(part.Right, end), y + 1};
+  }
+  if (part.IsEmpty()) return {};
+  for (std::int32_t y = part.Top; y < part.Bottom; ++y) {
+    const std::size_t offset = std::size_t(y) * std::size_t(width_) + std::size_t(part.Left);
+    std::memcpy(shown_.data() + offset, canvas.Bits() + offset,
+                std::size_t(part.Right - part.Left) * sizeof(std::uint32_t));
+  }
+  return part;
+}
+
+}  // namespace platform

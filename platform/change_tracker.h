@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace platform {
+
+// Which of the canvas's dirty pixels a host really has to show again. A tick
+// draws the grating and every chain anew, so its dirty rectangles cover much
+// more than what moved (each chain turns by one degree). The tracker keeps a
+// copy of the pixels last shown and cuts each dirty rectangle into bands of
+// BandRows rows, each shrunk to the columns that differ in it; bands that
+// did not change at all are left out.
+class TChangeTracker {
+ public:
+  static constexpr std::int32_t BandRows = 8;
+
+  // The changed parts of the dirty rectangles, in canvas pixels; from now on
+  // they count as shown. All of the canvas the first time, after a new
+  // canvas size and after Reset(). A band joins the part above it (of the
+  // same dirty rectangle) where that adds at most mergeSlack unchanged
+  // pixels: a host that pays more per rectangle than per pixel (at a small
+  // zoom) shows fewer, larger ones.
+  std::vector<TRect> TakeChanged(const TCanvas& canvas, const std::vector<TRect>& dirty,
+                                 std::int64_t mergeSlack = 0);
+  void Reset() { width_ = height_ = -1; }
+
+ private:
+  TRect TakeChangedPart(const TCanvas& canvas, const TRect& band);
+
+  std::int32_t width_ = -1;
+  std::int32_t height_ = -1;
+  std::vector<std::uint32_t> shown_;  // the canvas pixels last shown
+};
+
+}  // namespace platform

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a host shows again: the parts of the dirty rectangles whose pixels
+// really changed, band by band.
+#include "platform/change_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace platform {
+namespace {
+
+void Dot(TCanvas& canvas, std::int32_t x, std::int32_t y, TColor colour) {
+  canvas.Pen.Color = colour;
+  canvas.MoveTo(x, y);
+  canvas.LineTo(x + 1, y);
+}
+
+TEST(ChangeTracker, AllOfTheCanvasFirstAfterANewSizeAndAfterReset) {
+  TCanvas canvas(50, 30);
+  TChangeTracker tracker;
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), (std::vector<TRect>{{0, 0, 50, 30}}));
+  EXPECT_TRUE(tracker.TakeChanged(canvas, {{0, 0, 50, 30}}).empty()) << "nothing changed";
+  canvas.Resize(40, 30);
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), (std::vector<TRect>{{0, 0, 40, 30}}));
+  tracker.Reset();
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), (std::vector<TRect>{{0, 0, 40, 30}}));
+}
+
+// Pixels set on a white 100 x 40 canvas, the whole of it dirty; the bands
+// are rows 0-7, 8-15, ... Columns 15, 16 and 99 sit at the edges of the
+// compared chunks.
+TEST(ChangeTracker, EachBandShrinksToTheColumnsAndRowsThatDiffer) {
+  struct Case {
+    const char* what;
+    std::vector<TPoint> dots;
+    std::int64_t slack;
+    std::vector<TRect> expected;
+  };
+  const Case cases[] = {
+      {"one pixel", {{37, 5}}, 0, {{37, 5, 38, 6}}},
+      {"chunk edges", {{15, 2}, {16, 3}}, 0, {{15, 2, 17, 4}}},
+      {"first and last column", {{0, 9}, {99, 9}}, 0, {{0, 9, 100, 10}}},
+      {"two bands, one above the other", {{10, 7}, {10, 8}}, 0, {{10, 7, 11, 9}}},
+      {"two bands, apart", {{10, 7}, {30, 8}}, 39, {{10, 7, 11, 8}, {30, 8, 31, 9}}},
+      {"two bands, joined by the slack", {{10, 7}, {30, 8}}, 40, {{10, 7, 31, 9}}},
+      {"far apart, joined by the slack", {{0, 0}, {90, 39}}, 5000, {{0, 0, 91, 40}}},
+      {"far apart, beyond the slack", {{0, 0}, {90, 39}}, 100, {{0, 0, 1, 1}, {90, 39, 91, 40}}},
+  };
+  for (const Case& c : cases) {
+    TCanvas canvas(100, 40);
+    TChangeTracker tracker;
+    tracker.TakeChanged(canvas, {});
+    for (const TPoint dot : c.dots) Dot(canvas, dot.X, dot.Y, clRed);
+    EXPECT_EQ(tracker.TakeChanged(canvas, {{0, 0, 100, 40}}, c.slack), c.expected) << c.what;
+    EXPECT_TRUE(tracker.TakeChanged(canvas, {{0, 0, 100, 40}}).empty()) << c.what << ": taken";
+  }
+}
+
+TEST(ChangeTracker, LooksOnlyInsideTheDirtyRectanglesClippedToTheCanvas) {
+  TCanvas canvas(100, 40);
+  TChangeTracker tracker;
+  tracker.TakeChanged(canvas, {});
+  Dot(canvas, 5, 5, clRed);
+  Dot(canvas, 60, 20, clRed);
+  EXPECT_EQ(tracker.TakeChanged(canvas, {{50, 10, 200, 90}}),
+            (std::vector<TRect>{{60, 20, 61, 21}}));
+  // The pixel outside was not taken: it is found when its rectangle comes.
+  EXPECT_EQ(tracker.TakeChanged(canvas, {{-10, -10, 10, 10}}), (std::vector<TRect>{{5, 5, 6, 6}}));
+}
+
+}  // namespace
+}  // namespace platform
