@@ -55,15 +55,5 @@ export function bindApi(module) {
       module.HEAPU8.set(bytes, buffer);
       return module._bq_apply_scene_text(bytes.length) === 1;
     },
-    // The shown pixels of the canvas rectangle [left, right) x [top, bottom),
-    // clipped, as an ImageData at its place; null when nothing is left.
-    copyRgba(left, top, right, bottom) {
-      const bytes = module._bq_copy_rgba(left, top, right, bottom);
-      const [l, t, r, b] = new Int32Array(module.HEAPU8.buffer, module._bq_copied_rect(), 4);
-      if (r <= l || b <= t) return null;
-      const size = (r - l) * (b - t) * 4;
-      const pixels = new Uint8ClampedArray(module.HEAPU8.buffer, bytes, size);
-      return { image: new ImageData(pixels, r - l, b - t), left: l, top: t };
-    },
   };
 }

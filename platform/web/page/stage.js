@@ -22,6 +22,9 @@ export class Stage {
     this.canvas = document.createElement("canvas");
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
+    // Desynchronized: a changed canvas reaches the screen without the page's
+    // frame commit, which would copy the whole (at a zoom, large) image on
+    // the main thread every tick.
     this.context = this.canvas.getContext("2d", { alpha: false, desynchronized: true });
     this.element.append(this.canvas);
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
