@@ -33,17 +33,31 @@ export async function start(createModule) {
   let closed = false;
   let keyboard = null;
 
-  // The picture's changed parts after every event; the rest (cursor,
-  // controls, timers, box, end) is read only when some of it changed. Returns
-  // the updates as they now stand, with drew: whether the picture changed.
+  // After every event: the picture's changed parts; the rest (cursor,
+  // controls, timers, box, end) is read only when some of it changed, the
+  // access record only when it did. Returns the updates as they now stand,
+  // with drew: whether the picture changed.
   let last = {};
   function show() {
     const changes = api.takeChanges();
     stage.paintChanges(changes);
-    const drew = changes.rects.length > 0;
-    if (!changes.other) return { ...last, message: null, drew };
-    const updates = { ...api.takeUpdates(), drew };
-    last = updates;
+    if (changes.other) {
+      last = api.takeUpdates();
+      showUpdates(last);
+    }
+    if (api.accessChanged()) {
+      const record = api.takeAccess();
+      access.show(record);
+      keyboard?.show(record.cursor);
+    }
+    if (last.closed && !closed) {
+      closed = true;
+      timers.stopAll();
+      document.body.replaceChildren(closedNotice(form.caption));
+    }
+    return { ...last, message: changes.other ? last.message : null, drew: changes.rects.length > 0 };
+  }
+  function showUpdates(updates) {
     stage.setCursor(updates.cursor);
     stage.showControls(updates.visible);
     timers.sync(updates.timers);
@@ -51,17 +65,6 @@ export async function start(createModule) {
       box.show(updates.message.text, updates.message.title,
                () => dispatch((a) => a.messageClosed()));
     }
-    if (api.accessChanged()) {
-      const record = api.takeAccess();
-      access.show(record);
-      keyboard?.show(record.cursor);
-    }
-    if (updates.closed && !closed) {
-      closed = true;
-      timers.stopAll();
-      document.body.replaceChildren(closedNotice(form.caption));
-    }
-    return updates;
   }
   function dispatch(event) {
     if (closed) return {};
