@@ -25,29 +25,9 @@ export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
   return drawn;
 }
 
-// Pixels of one colour (0xRRGGBB) within a square of the radius (at 1x).
-export function countNear(tab, x, y, radius, colour) {
-  return tab.evaluate(([x, y, radius, colour]) => {
-    const canvas = document.querySelector(".stage canvas");
-    const left = Math.max(0, x - radius), top = Math.max(0, y - radius);
-    const data = canvas.getContext("2d").getImageData(left, top, 2 * radius + 1, 2 * radius + 1).data;
-    let count = 0;
-    for (let i = 0; i < data.length; i += 4)
-      count += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === colour ? 1 : 0;
-    return count;
-  }, [x, y, radius, colour]);
-}
-
-export function canvasHash(tab) {
-  return tab.evaluate(() => {
-    const canvas = document.querySelector(".stage canvas");
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
-    let hash = 2166136261;
-    for (let i = 0; i < data.length; i += 4)
-      hash = Math.imul(hash ^ data[i] ^ (data[i + 1] << 8) ^ (data[i + 2] << 16), 16777619);
-    return hash >>> 0;
-  });
-}
+// The pixel counts and the hash read the <canvas> through any engine's tab:
+// each tab offers evaluate() as a playwright page does.
+export { canvasHash, countNear } from "./harness.mjs";
 
 // The page point of a canvas pixel's centre.
 async function pagePoint(tab, x, y) {
