@@ -4,7 +4,7 @@
 // the start and the grating, mouse edits, the menus, the panel and, in
 // Brisel, the box for the eleventh target and the program's end.
 import assert from "node:assert/strict";
-import { Black, Green, Red } from "./harness.mjs";
+import { Black, Green, Red, canvasHash, countNear } from "./harness.mjs";
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -27,7 +27,7 @@ export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
 
 // The pixel counts and the hash read the <canvas> through any engine's tab:
 // each tab offers evaluate() as a playwright page does.
-export { canvasHash, countNear } from "./harness.mjs";
+export { canvasHash, countNear };
 
 // The page point of a canvas pixel's centre.
 async function pagePoint(tab, x, y) {
