@@ -4,18 +4,10 @@
 // the start and the grating, mouse edits, the menus, the panel and, in
 // Brisel, the box for the eleventh target and the program's end.
 import assert from "node:assert/strict";
-import { Black, Green, Red, canvasHash, countNear } from "./harness.mjs";
+import { Black, Green, Red, canvasHash, countNear, eventually as waitUntil, sleep as pause } from "./harness.mjs";
 
-const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
-
-export async function eventually(check, timeoutMs = 4000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value || Date.now() > end) return value;
-    await pause(50);
-  }
-}
+// Firefox and WebKit answer more slowly than chromium: a longer default wait.
+export const eventually = (check, timeoutMs = 4000) => waitUntil(check, timeoutMs);
 
 // Waits until the program runs and a tick has drawn the grating.
 export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
