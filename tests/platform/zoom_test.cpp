@@ -91,17 +91,32 @@ TEST(Zoom, ARectangleOfThePictureEqualsThatPartOfTheWholePicture) {
   }
 }
 
+// A drawing as the programs make them: white paper, one-pixel lines across,
+// down and slanted, a block of colour, and rows alike and unlike their
+// neighbours, so that the scaler meets long runs and short ones.
+Image Drawing(std::int32_t w, std::int32_t h) {
+  Image canvas(w, h);
+  for (std::int32_t x = 0; x < w; ++x) canvas.At(x, 2) = 0;
+  for (std::int32_t y = 0; y < h; ++y) canvas.At(3, y) = 0x00FF0000u;
+  for (std::int32_t i = 0; i < std::min(w, h); ++i) canvas.At(i, i) = 0x00008000u;
+  for (std::int32_t y = h - 4; y < h - 1; ++y)
+    for (std::int32_t x = w - 5; x < w - 1; ++x) canvas.At(x, y) = 0x000000FFu;
+  canvas.At(w - 1, 0) = canvas.At(0, h - 1) = 0x00123456u;
+  return canvas;
+}
+
 // Each shown pixel is the average of the canvas over its area (white beyond
-// the canvas), rounded to nearest; at whole factors that is one canvas pixel: computed here from
-// the overlaps of the pixels' intervals, for rectangles inside, across and beyond the picture.
+// the canvas), rounded to nearest; at whole factors that is one canvas
+// pixel: computed here from the overlaps of the pixels' intervals, for
+// rectangles inside, across and beyond the picture, of a picture of distinct
+// pixels and of a drawing; the page's byte order holds the same values.
 TEST(Zoom, EveryZoomAveragesEachShownPixelsArea) {
-  const Image canvas = Distinct(9, 8);
   const auto overlap = [](std::int64_t shown, std::int64_t source, int q) {
     const std::int64_t lo = std::max(4 * shown, q * source);
     const std::int64_t hi = std::min(4 * shown + 4, q * source + q);
     return std::max<std::int64_t>(0, hi - lo);
   };
-  const auto expected = [&](std::int32_t x, std::int32_t y, int q) {
+  const auto expected = [&](const Image& canvas, std::int32_t x, std::int32_t y, int q) {
     std::uint32_t result = 0;
     for (int shift = 0; shift <= 16; shift += 8) {
       std::int64_t sum = 8;
@@ -115,15 +130,27 @@ TEST(Zoom, EveryZoomAveragesEachShownPixelsArea) {
     }
     return result;
   };
-  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
-    for (const TRect rect : {TRect{0, 0, 20, 19}, TRect{-5, -3, 9, 7}, TRect{7, 9, 30, 31}}) {
-      const std::int32_t w = rect.Right - rect.Left;
-      std::vector<std::uint32_t> out(static_cast<std::size_t>(w * (rect.Bottom - rect.Top)));
-      ScaleRect(canvas.In(), q, rect, out.data(), w);
-      for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
-        for (std::int32_t x = rect.Left; x < rect.Right; ++x)
-          ASSERT_EQ(out[(y - rect.Top) * w + x - rect.Left], expected(x, y, q))
-              << "q " << q << " at " << x << "," << y;
+  const auto rgba = [](std::uint32_t p) {
+    return 0xFF000000u | (p & 0xFF) << 16 | (p & 0xFF00) | ((p >> 16) & 0xFF);
+  };
+  for (const Image& canvas : {Distinct(9, 8), Drawing(12, 10)}) {
+    for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+      for (const TRect rect :
+           {TRect{0, 0, 20, 19}, TRect{-5, -3, 9, 7}, TRect{7, 9, 30, 31},
+            TRect{0, 0, ShownLength(canvas.width, q), ShownLength(canvas.height, q)}}) {
+        const std::int32_t w = rect.Right - rect.Left;
+        const std::size_t size = static_cast<std::size_t>(w * (rect.Bottom - rect.Top));
+        std::vector<std::uint32_t> out(size), outRgba(size);
+        ScaleRect(canvas.In(), q, rect, out.data(), w);
+        ScaleRect(canvas.In(), q, rect, outRgba.data(), w, TPixelOrder::Rgba);
+        for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
+          for (std::int32_t x = rect.Left; x < rect.Right; ++x) {
+            const std::size_t at = static_cast<std::size_t>((y - rect.Top) * w + x - rect.Left);
+            const std::uint32_t want = expected(canvas, x, y, q);
+            ASSERT_EQ(out[at], want) << canvas.width << " wide, q " << q << " at " << x << "," << y;
+            ASSERT_EQ(outRgba[at], rgba(want)) << "RGBA, q " << q << " at " << x << "," << y;
+          }
+      }
     }
   }
 }
