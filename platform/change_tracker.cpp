@@ -17,18 +17,19 @@ TRect Union(const TRect& a, const TRect& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
-// Pixels compared at once by memcmp, which the C library vectorizes: most
-// of a dirty rectangle is unchanged paper.
-constexpr std::int32_t Chunk = 16;
-
-bool SameRun(const std::uint32_t* a, const std::uint32_t* b, std::int32_t count) {
-  return std::memcmp(a, b, std::size_t(count) * sizeof(std::uint32_t)) == 0;
+// Pixels compared two at a time, as 64-bit words: most of a dirty rectangle
+// is unchanged paper. (memcmp would be a byte loop in WebAssembly.)
+bool SamePair(const std::uint32_t* a, const std::uint32_t* b) {
+  std::uint64_t x = 0, y = 0;
+  std::memcpy(&x, a, sizeof x);
+  std::memcpy(&y, b, sizeof y);
+  return x == y;
 }
 
 // The first column in [from, to) where the rows differ; to if none.
 std::int32_t FirstDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
                              std::int32_t to) {
-  while (to - from >= Chunk && SameRun(now + from, was + from, Chunk)) from += Chunk;
+  while (to - from >= 2 && SamePair(now + from, was + from)) from += 2;
   while (from < to && now[from] == was[from]) ++from;
   return from;
 }
@@ -36,7 +37,7 @@ std::int32_t FirstDifference(const std::uint32_t* now, const std::uint32_t* was,
 // One past the last column in [from, to) where the rows differ, given one.
 std::int32_t EndOfDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
                              std::int32_t to) {
-  while (to - from >= Chunk && SameRun(now + to - Chunk, was + to - Chunk, Chunk)) to -= Chunk;
+  while (to - from >= 2 && SamePair(now + to - 2, was + to - 2)) to -= 2;
   while (now[to - 1] == was[to - 1]) --to;
   return to;
 }

@@ -7,7 +7,7 @@ namespace platform::web {
 
 namespace {
 
-constexpr std::int64_t ShownPixelsPerRectangle = 2048;
+constexpr std::int64_t ShownPixelsPerRectangle = 8192;
 
 }  // namespace
 
@@ -22,7 +22,8 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
                                               const std::vector<TRect>& dirty) {
   rescaled_.clear();
   // A rectangle costs the page a call into the browser, about as much as
-  // scaling and putting ShownPixelsPerRectangle pixels.
+  // scaling and putting ShownPixelsPerRectangle pixels (chromium, headless:
+  // some 15 us a putImageData, against 1.5 ns a pixel in all).
   const std::int64_t slack = ShownPixelsPerRectangle * QuartersPerWhole * QuartersPerWhole /
                              (std::int64_t{quarters_} * quarters_);
   const std::vector<TRect> changed = tracker_.TakeChanged(canvas, dirty, slack);
