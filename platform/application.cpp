@@ -2,7 +2,6 @@
 #include "platform/application.h"
 
 #include <cctype>
-
 #include <stdexcept>
 
 namespace platform {
@@ -35,7 +34,9 @@ int TApplication::Run() {
   return Backend().Run(*forms_.front());
 }
 
-void TApplication::Terminate() { forms_.clear(); }
+void TApplication::Terminate() {
+  forms_.clear();
+}
 
 void ShowMessage(const std::string& text) {
   Application.Backend().ShowMessage(text, Application.Title);

@@ -50,7 +50,9 @@ TRect TCanvas::TakeDirtyRect() {
   return dirty.IsEmpty() ? TRect{} : dirty;
 }
 
-std::vector<TRect> TCanvas::TakeDirtyRects() { return dirty_.Take(width_, height_); }
+std::vector<TRect> TCanvas::TakeDirtyRects() {
+  return dirty_.Take(width_, height_);
+}
 
 void TCanvas::FillSpan(std::int64_t y, std::int64_t xBegin, std::int64_t xEnd, TColor colour,
                        std::size_t firstRect) {

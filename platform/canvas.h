@@ -24,7 +24,6 @@ struct TPen {
   TPenStyle Style = psSolid;
 };
 
-
 // Software raster of the drawing area: a 32-bit RGB image (0x00RRGGBB per
 // pixel, rows top to bottom) with the pixel rules the programs rely on.
 class TCanvas {

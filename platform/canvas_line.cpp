@@ -244,7 +244,8 @@ void TCanvas::WriteSteps(std::int32_t x0, std::int32_t y0, std::int32_t x1, std:
   std::uint32_t* at = pixels_.data() + static_cast<std::ptrdiff_t>(y0) * stride + x0;
   std::uint64_t phase = dashCounter_;
   if constexpr (Dashed)
-    dashCounter_ = static_cast<std::uint32_t>((phase + static_cast<std::uint64_t>(n)) % DashDotPeriod);
+    dashCounter_ =
+        static_cast<std::uint32_t>((phase + static_cast<std::uint64_t>(n)) % DashDotPeriod);
   std::int32_t rest = n / 2;  // (i * m + n / 2) mod n
   const std::int32_t count = n + (Wide ? 1 : 0);
   for (std::int32_t i = 0; i < count; ++i) {

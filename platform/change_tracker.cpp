@@ -17,19 +17,21 @@ TRect Union(const TRect& a, const TRect& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
-// Pixels compared two at a time, as 64-bit words: most of a dirty rectangle
-// is unchanged paper. (memcmp would be a byte loop in WebAssembly.)
-bool SamePair(const std::uint32_t* a, const std::uint32_t* b) {
-  std::uint64_t x = 0, y = 0;
-  std::memcpy(&x, a, sizeof x);
-  std::memcpy(&y, b, sizeof y);
-  return x == y;
+// Pixels compared a chunk at a time, without a branch inside the chunk (a
+// loop the compiler can vectorize; memcmp would be a byte loop in
+// WebAssembly): most of a dirty rectangle is unchanged paper.
+constexpr std::int32_t Chunk = 16;
+
+bool SameChunk(const std::uint32_t* a, const std::uint32_t* b) {
+  std::uint32_t differing = 0;
+  for (std::int32_t i = 0; i < Chunk; ++i) differing |= a[i] ^ b[i];
+  return differing == 0;
 }
 
 // The first column in [from, to) where the rows differ; to if none.
 std::int32_t FirstDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
                              std::int32_t to) {
-  while (to - from >= 2 && SamePair(now + from, was + from)) from += 2;
+  while (to - from >= Chunk && SameChunk(now + from, was + from)) from += Chunk;
   while (from < to && now[from] == was[from]) ++from;
   return from;
 }
@@ -37,7 +39,7 @@ std::int32_t FirstDifference(const std::uint32_t* now, const std::uint32_t* was,
 // One past the last column in [from, to) where the rows differ, given one.
 std::int32_t EndOfDifference(const std::uint32_t* now, const std::uint32_t* was, std::int32_t from,
                              std::int32_t to) {
-  while (to - from >= 2 && SamePair(now + to - 2, was + to - 2)) to -= 2;
+  while (to - from >= Chunk && SameChunk(now + to - Chunk, was + to - Chunk)) to -= Chunk;
   while (now[to - 1] == was[to - 1]) --to;
   return to;
 }
@@ -75,6 +77,18 @@ std::vector<TRect> TChangeTracker::TakeChanged(const TCanvas& canvas,
     }
   }
   return changed;
+}
+
+void TChangeTracker::Shown(const TCanvas& canvas, const TRect& rect) {
+  if (canvas.Width() != width_ || canvas.Height() != height_) return;  // all is new anyway
+  const TRect inside{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_),
+                     std::min(rect.Bottom, height_)};
+  if (inside.Right <= inside.Left) return;
+  for (std::int32_t y = inside.Top; y < inside.Bottom; ++y) {
+    const std::size_t offset = std::size_t(y) * std::size_t(width_) + std::size_t(inside.Left);
+    std::memcpy(shown_.data() + offset, canvas.Bits() + offset,
+                std::size_t(inside.Right - inside.Left) * sizeof(std::uint32_t));
+  }
 }
 
 // The smallest rectangle of the band that holds every pixel differing from

@@ -27,6 +27,11 @@ class TChangeTracker {
   std::vector<TRect> TakeChanged(const TCanvas& canvas, const std::vector<TRect>& dirty,
                                  std::int64_t mergeSlack = 0);
   void Reset() { width_ = height_ = -1; }
+  // The pixels of rect are shown as the canvas holds them now: a host that
+  // repaints more than the tracker named (an exposed window, a repaint while
+  // a box is open) tells it so, else a pixel drawn over and back between two
+  // calls of TakeChanged would keep the picture of the moment in between.
+  void Shown(const TCanvas& canvas, const TRect& rect);
 
  private:
   TRect TakeChangedPart(const TCanvas& canvas, const TRect& band);

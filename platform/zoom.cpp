@@ -98,6 +98,12 @@ TRect CanvasRectFor(const TRect& r, int q) {
   return {first(r.Left), first(r.Top), end(r.Right), end(r.Bottom)};
 }
 
+TRect CanvasRectInside(const TRect& r, int q) {
+  auto first = [q](std::int32_t j) { return Clamp32(CeilDiv(std::int64_t{j} * 4, q)); };
+  auto end = [q](std::int32_t j) { return Clamp32(FloorDiv(std::int64_t{j} * 4, q)); };
+  return {first(r.Left), first(r.Top), end(r.Right), end(r.Bottom)};
+}
+
 void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
                std::int32_t outStride, TPixelOrder order) {
   if (shownRect.IsEmpty()) return;

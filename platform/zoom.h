@@ -40,10 +40,12 @@ std::int32_t CanvasLengthCovering(std::int32_t shownLength, int quarters);
 // floor((4 j + 2) / q). Exact for negative j as well (drags past the edge).
 std::int32_t CanvasPixelAt(std::int32_t shownPixel, int quarters);
 
-// The shown pixels that a canvas rectangle touches, and the canvas pixels
-// that a shown rectangle is computed from.
+// The shown pixels that a canvas rectangle touches, the canvas pixels that a
+// shown rectangle is computed from, and the canvas pixels all of whose shown
+// pixels lie in a shown rectangle.
 TRect ShownRectOf(const TRect& canvasRect, int quarters);
 TRect CanvasRectFor(const TRect& shownRect, int quarters);
+TRect CanvasRectInside(const TRect& shownRect, int quarters);
 
 // A 32-bit RGB image (0x00RRGGBB), rows Stride pixels apart.
 struct TImageIn {

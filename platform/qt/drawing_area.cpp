@@ -36,6 +36,8 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 // The programs never look at the held keys and buttons.
 constexpr TShiftState NoShift = 0;
 
+constexpr std::int64_t ShownPixelsPerRectangle = 4096;
+
 // Ratios like 1.1 are not exact in binary: a product meant to be whole must
 // not spill into the next pixel.
 constexpr double Slack = 1e-9;
@@ -119,7 +121,14 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
 
 void TDrawingArea::ShowCanvasChanges() {
   QRegion region;
-  for (const TRect& dirty : form_.Canvas.TakeDirtyRects()) region += ToLogical(dirty);
+  // A rectangle costs a paint call and a request to the window system, about
+  // as much as copying ShownPixelsPerRectangle pixels: at a small zoom fewer,
+  // larger ones are cheaper.
+  const std::int64_t slack = ShownPixelsPerRectangle * QuartersPerWhole * QuartersPerWhole /
+                             (std::int64_t{quarters_} * quarters_);
+  TCanvas& canvas = form_.Canvas;
+  for (const TRect& changed : changes_.TakeChanged(canvas, canvas.TakeDirtyRects(), slack))
+    region += ToLogical(changed);
   if (!region.isEmpty()) update(region);
 }
 
@@ -229,6 +238,7 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
   shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), quarters_));
   shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), quarters_));
   if (shown.IsEmpty()) return;
+  changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
   const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);
   const QRectF target((shown.Left + o.x()) / d, (shown.Top + o.y()) / d, size.width() / d,
                       size.height() / d);

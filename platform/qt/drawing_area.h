@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/change_tracker.h"
 #include "platform/forms.h"
 #include "platform/qt/dispatch.h"
 
@@ -21,7 +22,8 @@ class TDrawingArea : public QWidget {
   ~TDrawingArea() override;
 
   TForm& Form() const { return form_; }
-  // Schedules a repaint of what the canvas drew since the last call.
+  // Schedules a repaint of what the canvas drew since the last call, as far
+  // as its pixels changed.
   void ShowCanvasChanges();
   void UpdateCursor();
 
@@ -81,6 +83,7 @@ class TDrawingArea : public QWidget {
   std::optional<QPointF> hint_;
   bool keyboardInUse_ = false;
   std::optional<QRect> shownKeyCursor_;  // where it was painted last
+  TChangeTracker changes_;
   QImage scaled_;  // reused buffer for the enlarged pixels of one paint rectangle
   TTouchGestures* touch_;
 };

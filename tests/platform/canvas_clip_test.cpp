@@ -83,7 +83,8 @@ TEST(CanvasProperty, RedrawingInWhiteErasesEveryMark) {
     for (const TMark& mark : marks) Draw(canvas, mark);
     const int drawn = testsupport::CountNot(canvas, clWhite);
     for (const TMark& mark : marks) Draw(canvas, mark, 0, true);
-    ASSERT_EQ(testsupport::CountNot(canvas, clWhite), 0) << "round " << round << ", drawn " << drawn;
+    ASSERT_EQ(testsupport::CountNot(canvas, clWhite), 0)
+        << "round " << round << ", drawn " << drawn;
   }
 }
 

@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "tests/support/canvas_pictures.h"
 #include "platform/canvas.h"
+#include "tests/support/canvas_pictures.h"
 
 namespace platform {
 namespace {
@@ -35,8 +35,8 @@ TEST(CanvasPolyline, DrawsWhatItsSingleLinesDraw) {
     ASSERT_EQ(testsupport::Picture(batch), testsupport::Picture(single)) << "round " << round;
     ASSERT_EQ(batch.PenPos(), single.PenPos()) << "round " << round;
     const TRect a = single.TakeDirtyRect(), b = batch.TakeDirtyRect();
-    ASSERT_TRUE(a.IsEmpty() || (b.Left <= a.Left && b.Top <= a.Top && b.Right >= a.Right &&
-                                b.Bottom >= a.Bottom))
+    ASSERT_TRUE(a.IsEmpty() ||
+                (b.Left <= a.Left && b.Top <= a.Top && b.Right >= a.Right && b.Bottom >= a.Bottom))
         << "the dirty area covers every pixel drawn, round " << round;
   }
 }

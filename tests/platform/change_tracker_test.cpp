@@ -69,5 +69,21 @@ TEST(ChangeTracker, LooksOnlyInsideTheDirtyRectanglesClippedToTheCanvas) {
   EXPECT_EQ(tracker.TakeChanged(canvas, {{-10, -10, 10, 10}}), (std::vector<TRect>{{5, 5, 6, 6}}));
 }
 
+// A pixel drawn over and drawn back between two calls: where the host
+// painted the state in between (a repaint while a box was open) and said so,
+// the pixel is named again; elsewhere it is not, as it never left the screen.
+TEST(ChangeTracker, APaintedPixelDrawnBackIsNamedAgain) {
+  TCanvas canvas(40, 20);
+  TChangeTracker tracker;
+  tracker.TakeChanged(canvas, {});
+  Dot(canvas, 5, 5, clRed);
+  Dot(canvas, 30, 15, clRed);
+  tracker.Shown(canvas, {0, 0, 20, 20});   // the left half painted red
+  tracker.Shown(canvas, {25, 0, 20, 20});  // empty: nothing recorded
+  Dot(canvas, 5, 5, clWhite);
+  Dot(canvas, 30, 15, clWhite);
+  EXPECT_EQ(tracker.TakeChanged(canvas, {{0, 0, 40, 20}}), (std::vector<TRect>{{5, 5, 6, 6}}));
+}
+
 }  // namespace
 }  // namespace platform

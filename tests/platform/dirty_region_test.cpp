@@ -24,8 +24,7 @@ TEST(DirtyRegion, KeepsFarApartMarksApartAndMergesNeighbours) {
   region.Add({18, 10, 30, 20});  // overlapping neighbour: merged
   region.Add({400, 300, 410, 310});
   EXPECT_EQ(region.Bounds(), (TRect{10, 10, 410, 310}));
-  EXPECT_EQ(region.Take(1000, 1000),
-            (std::vector<TRect>{{10, 10, 30, 20}, {400, 300, 410, 310}}));
+  EXPECT_EQ(region.Take(1000, 1000), (std::vector<TRect>{{10, 10, 30, 20}, {400, 300, 410, 310}}));
   EXPECT_TRUE(region.IsEmpty());
 
   region.Add({-5, -5, 5, 5});

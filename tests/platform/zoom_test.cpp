@@ -155,6 +155,27 @@ TEST(Zoom, EveryZoomAveragesEachShownPixelsArea) {
   }
 }
 
+// The canvas pixels inside a shown rectangle: all of their shown pixels lie
+// in it, and each canvas pixel beside them has one outside it.
+TEST(Zoom, CanvasPixelsInsideAShownRectangleAreAllThereAre) {
+  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+    for (const TRect shown : {TRect{0, 0, 10, 7}, TRect{3, 5, 29, 30}, TRect{-7, -2, 4, 3}}) {
+      const TRect inside = CanvasRectInside(shown, q);
+      const auto within = [&](std::int32_t x, std::int32_t y) {
+        const TRect s = ShownRectOf({x, y, x + 1, y + 1}, q);
+        return s.Left >= shown.Left && s.Top >= shown.Top && s.Right <= shown.Right &&
+               s.Bottom <= shown.Bottom;
+      };
+      for (std::int32_t y = inside.Top - 1; y <= inside.Bottom; ++y)
+        for (std::int32_t x = inside.Left - 1; x <= inside.Right; ++x) {
+          const bool in =
+              x >= inside.Left && x < inside.Right && y >= inside.Top && y < inside.Bottom;
+          EXPECT_EQ(within(x, y), in) << "q " << q << " canvas " << x << "," << y;
+        }
+    }
+  }
+}
+
 // A click on a shown pixel lands on the canvas pixel that covers at least
 // half of it, every canvas pixel can be hit, and the way back also holds
 // left of and above the picture, where drags may go.
