@@ -104,17 +104,20 @@ TRect CanvasRectInside(const TRect& r, int q) {
   return {first(r.Left), first(r.Top), end(r.Right), end(r.Bottom)};
 }
 
-void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
-               std::int32_t outStride, TPixelOrder order) {
+template <TPixelOrder Order>
+void ScaleRectAs(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
+                 std::int32_t outStride) {
   if (shownRect.IsEmpty()) return;
   const int q = std::clamp(quarters, MinZoomQuarters, MaxZoomQuarters);
-  const bool whole = q % QuartersPerWhole == 0;
-  if (order == TPixelOrder::Xrgb)
-    (whole ? ScaleWhole<TPixelOrder::Xrgb>
-           : ScaleFractional<TPixelOrder::Xrgb>)(image, q, shownRect, out, outStride);
+  if (q % QuartersPerWhole == 0)
+    ScaleWhole<Order>(image, q, shownRect, out, outStride);
   else
-    (whole ? ScaleWhole<TPixelOrder::Rgba>
-           : ScaleFractional<TPixelOrder::Rgba>)(image, q, shownRect, out, outStride);
+    ScaleFractional<Order>(image, q, shownRect, out, outStride);
 }
+
+template void ScaleRectAs<TPixelOrder::Xrgb>(const TImageIn&, int, const TRect&, std::uint32_t*,
+                                             std::int32_t);
+template void ScaleRectAs<TPixelOrder::Rgba>(const TImageIn&, int, const TRect&, std::uint32_t*,
+                                             std::int32_t);
 
 }  // namespace platform

@@ -67,7 +67,22 @@ enum class TPixelOrder : std::uint8_t { Xrgb, Rgba };
 // line keeps one thickness, its edges smeared over one pixel at most.
 // Integer arithmetic only, so every host shows the same bytes. Shown pixels
 // beyond the canvas are white.
-void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
-               std::int32_t outStride, TPixelOrder order = TPixelOrder::Xrgb);
+// Each order is a function of its own, so that a host links only its own.
+template <TPixelOrder Order>
+void ScaleRectAs(const TImageIn& image, int quarters, const TRect& shownRect, std::uint32_t* out,
+                 std::int32_t outStride);
+extern template void ScaleRectAs<TPixelOrder::Xrgb>(const TImageIn&, int, const TRect&,
+                                                    std::uint32_t*, std::int32_t);
+extern template void ScaleRectAs<TPixelOrder::Rgba>(const TImageIn&, int, const TRect&,
+                                                    std::uint32_t*, std::int32_t);
+
+inline void ScaleRect(const TImageIn& image, int quarters, const TRect& shownRect,
+                      std::uint32_t* out, std::int32_t outStride,
+                      TPixelOrder order = TPixelOrder::Xrgb) {
+  if (order == TPixelOrder::Xrgb)
+    ScaleRectAs<TPixelOrder::Xrgb>(image, quarters, shownRect, out, outStride);
+  else
+    ScaleRectAs<TPixelOrder::Rgba>(image, quarters, shownRect, out, outStride);
+}
 
 }  // namespace platform

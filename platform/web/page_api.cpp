@@ -20,7 +20,6 @@ namespace platform::web {
 namespace {
 
 TWebBackend* pageBackend = nullptr;
-std::int32_t copiedRect[4] = {0, 0, 0, 0};
 
 TMouseButton ButtonOf(std::int32_t code) {
   switch (code) {
@@ -154,23 +153,6 @@ BQ_EXPORT std::int32_t bq_shown_length(std::int32_t canvasLength) {
 BQ_EXPORT std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel) {
   return platform::CanvasPixelAt(shownPixel,
                                  pageBackend ? pageBackend->Zoom() : platform::MinZoomQuarters);
-}
-
-BQ_EXPORT const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
-                                           std::int32_t bottom) {
-  static std::vector<std::uint8_t> bytes;
-  platform::TRect rect{left, top, right, bottom};
-  rect = pageBackend ? pageBackend->CopyRgba(rect, bytes) : platform::TRect{};
-  std::int32_t* out = platform::web::copiedRect;
-  out[0] = rect.Left;
-  out[1] = rect.Top;
-  out[2] = rect.Right;
-  out[3] = rect.Bottom;
-  return bytes.data();
-}
-
-BQ_EXPORT const std::int32_t* bq_copied_rect() {
-  return platform::web::copiedRect;
 }
 
 BQ_EXPORT const char* bq_scene_text() {

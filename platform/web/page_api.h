@@ -48,12 +48,6 @@ std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t available
 void bq_set_zoom(std::int32_t quarters);
 std::int32_t bq_shown_length(std::int32_t canvasLength);
 std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
-// RGBA bytes of the shown pixels of the canvas rectangle [left, right) x
-// [top, bottom), clipped to the picture; bq_copied_rect() then holds the
-// shown rectangle (4 values).
-const std::uint8_t* bq_copy_rgba(std::int32_t left, std::int32_t top, std::int32_t right,
-                                 std::int32_t bottom);
-const std::int32_t* bq_copied_rect();
 // The program's scene as text ("" when the form offers none); a buffer of
 // `length` bytes (at most 64 KiB) for a text the page hands in; that text,
 // `length` bytes of the buffer, applied as a scene: 1 when it was, 0 when

@@ -47,7 +47,7 @@ void TShownImage::Rescale(const TCanvas& canvas, const TRect& canvasRect) {
   if (shown.IsEmpty()) return;
   const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
   std::uint32_t* out = rgba_.data() + std::size_t(shown.Top) * std::size_t(width_) + shown.Left;
-  ScaleRect(image, quarters_, shown, out, width_, TPixelOrder::Rgba);
+  ScaleRectAs<TPixelOrder::Rgba>(image, quarters_, shown, out, width_);
   rescaled_.push_back(shown);
 }
 
