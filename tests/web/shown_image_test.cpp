@@ -84,6 +84,9 @@ class ShownImage : public testing::TestWithParam<int> {
   void ExpectPageShowsCanvas(const char* when) {
     const std::vector<std::uint8_t> expected = ScaledAfresh(canvas_, image_.Zoom());
     ASSERT_EQ(page_.Pixels().size(), expected.size()) << when;
+    // memcmp first: this file is built without optimization and the
+    // pictures are large (runs under qemu and node too).
+    if (std::memcmp(page_.Pixels().data(), expected.data(), expected.size()) == 0) return;
     const auto [shown, wanted] =
         std::mismatch(page_.Pixels().begin(), page_.Pixels().end(), expected.begin());
     const auto at = static_cast<std::int32_t>((shown - page_.Pixels().begin()) / 4);
