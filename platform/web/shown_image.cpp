@@ -7,7 +7,40 @@ namespace platform::web {
 
 namespace {
 
-constexpr std::int64_t ShownPixelsPerRectangle = 8192;
+// A rectangle scaled costs about as much as scaling this many pixels more.
+constexpr std::int64_t ScaledPixelsPerRectangle = 2048;
+// A rectangle put costs the page a call into the browser, about as much as
+// copying this many pixels more (chromium, headless: some 15 us a
+// putImageData, against 0.2 ns a pixel copied). Putting unchanged pixels
+// again is harmless: the image holds the whole picture.
+constexpr std::int64_t PutPixelsPerRectangle = 32768;
+
+std::int64_t Area(const TRect& r) {
+  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
+}
+
+TRect Union(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+// Joins two rectangles into their union wherever that adds at most `slack`
+// pixels to theirs, until no two can be joined.
+void Join(std::vector<TRect>& rects, std::int64_t slack) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const TRect both = Union(rects[i], rects[j]);
+        if (Area(both) - Area(rects[i]) - Area(rects[j]) > slack) continue;
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i;  // rects[i] grew: look at all the others again
+        joined = true;
+      }
+    }
+  }
+}
 
 }  // namespace
 
@@ -21,10 +54,7 @@ void TShownImage::SetZoom(int quarters) {
 const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
                                               const std::vector<TRect>& dirty) {
   rescaled_.clear();
-  // A rectangle costs the page a call into the browser, about as much as
-  // scaling and putting ShownPixelsPerRectangle pixels (chromium, headless:
-  // some 15 us a putImageData, against 1.5 ns a pixel in all).
-  const std::int64_t slack = ShownPixelsPerRectangle * QuartersPerWhole * QuartersPerWhole /
+  const std::int64_t slack = ScaledPixelsPerRectangle * QuartersPerWhole * QuartersPerWhole /
                              (std::int64_t{quarters_} * quarters_);
   const std::vector<TRect> changed = tracker_.TakeChanged(canvas, dirty, slack);
   const std::int32_t width = ShownLength(canvas.Width(), quarters_);
@@ -35,6 +65,7 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
     rgba_.assign(std::size_t(width_) * std::size_t(height_), 0);
   }
   for (const TRect& rect : changed) Rescale(canvas, rect);
+  Join(rescaled_, PutPixelsPerRectangle);
   return rescaled_;
 }
 

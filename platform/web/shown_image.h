@@ -22,7 +22,9 @@ class TShownImage {
 
   // Brings the image up to the canvas, looking inside the dirty rectangles
   // only (all of it after a new zoom or canvas size). Returns the shown
-  // rectangles that were scaled again, each inside the image.
+  // rectangles to put again, each inside the image: all that were scaled
+  // again, joined where putting some unchanged pixels more is cheaper than
+  // one more call into the browser.
   const std::vector<TRect>& Update(const TCanvas& canvas, const std::vector<TRect>& dirty);
 
   // The image: Width() x Height() pixels, rows Width() apart, each the bytes

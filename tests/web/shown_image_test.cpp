@@ -135,6 +135,19 @@ TEST_F(ShownImage, NamesOnlyWhatChangedAndAllOfItAfterANewZoomOrSize) {
   ASSERT_EQ(one.size(), 1u);
   EXPECT_EQ(one[0], (TRect{7, 7, 9, 9}));  // 1.5x: canvas pixel 5 covers shown [7.5, 9)
 
+  // Two changed pixels, scaled apart: put in one call where the rectangle
+  // between them is small, in two where it would be most of the picture.
+  for (const auto& [far, expected] :
+       {std::pair{false, std::vector<TRect>{{7, 7, 152, 47}}},
+        std::pair{true, std::vector<TRect>{{7, 7, 9, 9}, {1200, 793, 1202, 795}}}}) {
+    canvas_.Pen.Color = far ? platform::clGreen : platform::clBlack;  // new to both pixels
+    canvas_.MoveTo(5, 5);
+    canvas_.LineTo(6, 5);
+    canvas_.MoveTo(far ? 800 : 100, far ? 529 : 30);
+    canvas_.LineTo(far ? 801 : 101, far ? 529 : 30);
+    EXPECT_EQ(image_.Update(canvas_, canvas_.TakeDirtyRects()), expected) << far;
+  }
+
   struct TStep {
     const char* What;
     int Quarters;
