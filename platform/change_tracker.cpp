@@ -91,6 +91,22 @@ void TChangeTracker::Shown(const TCanvas& canvas, const TRect& rect) {
   }
 }
 
+void JoinNearRects(std::vector<TRect>& rects, std::int64_t slack) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const TRect both = Union(rects[i], rects[j]);
+        if (Area(both) - Area(rects[i]) - Area(rects[j]) > slack) continue;
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        j = i;  // rects[i] grew: look at all the others again
+        joined = true;
+      }
+    }
+  }
+}
+
 // The smallest rectangle of the band that holds every pixel differing from
 // the copy; the copy then takes the canvas's pixels there.
 TRect TChangeTracker::TakeChangedPart(const TCanvas& canvas, const TRect& band) {

@@ -41,4 +41,9 @@ class TChangeTracker {
   std::vector<std::uint32_t> shown_;  // the canvas pixels last shown
 };
 
+// Joins two rectangles into their union wherever that adds at most `slack`
+// pixels to theirs, until no two can be joined: for a host that pays more
+// for a rectangle shown than for the unchanged pixels between two of them.
+void JoinNearRects(std::vector<TRect>& rects, std::int64_t slack);
+
 }  // namespace platform

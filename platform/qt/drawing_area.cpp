@@ -36,7 +36,12 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
 // The programs never look at the held keys and buttons.
 constexpr TShiftState NoShift = 0;
 
+// A rectangle costs a paint call and a request to the window system, about
+// as much as scaling and sending this many unchanged pixels more: the
+// tracker's bands are joined within a dirty rectangle up to the first, and
+// any two rectangles up to the second.
 constexpr std::int64_t ShownPixelsPerRectangle = 4096;
+constexpr std::int64_t ShownPixelsPerRequest = 16384;
 
 // Ratios like 1.1 are not exact in binary: a product meant to be whole must
 // not spill into the next pixel.
@@ -120,15 +125,15 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
 }
 
 void TDrawingArea::ShowCanvasChanges() {
-  QRegion region;
-  // A rectangle costs a paint call and a request to the window system, about
-  // as much as copying ShownPixelsPerRectangle pixels: at a small zoom fewer,
-  // larger ones are cheaper.
-  const std::int64_t slack = ShownPixelsPerRectangle * QuartersPerWhole * QuartersPerWhole /
-                             (std::int64_t{quarters_} * quarters_);
+  // Counted in canvas pixels: at a small zoom fewer, larger rectangles.
+  const std::int64_t perCanvasPixel = std::int64_t{quarters_} * quarters_;
+  const std::int64_t perWhole = QuartersPerWhole * QuartersPerWhole;
   TCanvas& canvas = form_.Canvas;
-  for (const TRect& changed : changes_.TakeChanged(canvas, canvas.TakeDirtyRects(), slack))
-    region += ToLogical(changed);
+  std::vector<TRect> changed = changes_.TakeChanged(
+      canvas, canvas.TakeDirtyRects(), ShownPixelsPerRectangle * perWhole / perCanvasPixel);
+  JoinNearRects(changed, ShownPixelsPerRequest * perWhole / perCanvasPixel);
+  QRegion region;
+  for (const TRect& rect : changed) region += ToLogical(rect);
   if (!region.isEmpty()) update(region);
 }
 

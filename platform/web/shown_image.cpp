@@ -15,33 +15,6 @@ constexpr std::int64_t ScaledPixelsPerRectangle = 2048;
 // again is harmless: the image holds the whole picture.
 constexpr std::int64_t PutPixelsPerRectangle = 32768;
 
-std::int64_t Area(const TRect& r) {
-  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
-// Joins two rectangles into their union wherever that adds at most `slack`
-// pixels to theirs, until no two can be joined.
-void Join(std::vector<TRect>& rects, std::int64_t slack) {
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (std::size_t i = 0; i < rects.size(); ++i) {
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        const TRect both = Union(rects[i], rects[j]);
-        if (Area(both) - Area(rects[i]) - Area(rects[j]) > slack) continue;
-        rects[i] = both;
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-        j = i;  // rects[i] grew: look at all the others again
-        joined = true;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 void TShownImage::SetZoom(int quarters) {
@@ -65,7 +38,7 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
     rgba_.assign(std::size_t(width_) * std::size_t(height_), 0);
   }
   for (const TRect& rect : changed) Rescale(canvas, rect);
-  Join(rescaled_, PutPixelsPerRectangle);
+  JoinNearRects(rescaled_, PutPixelsPerRectangle);
   return rescaled_;
 }
 

@@ -85,5 +85,31 @@ TEST(ChangeTracker, APaintedPixelDrawnBackIsNamedAgain) {
   EXPECT_EQ(tracker.TakeChanged(canvas, {{0, 0, 40, 20}}), (std::vector<TRect>{{5, 5, 6, 6}}));
 }
 
+// Rectangles joined while their union adds at most the slack; a union that
+// grew may then reach one it could not reach before.
+TEST(ChangeTracker, NearRectanglesAreJoinedUntilNoTwoCanBe) {
+  struct Case {
+    const char* what;
+    std::vector<TRect> rects;
+    std::int64_t slack;
+    std::vector<TRect> expected;
+  };
+  const Case cases[] = {
+      {"apart", {{0, 0, 2, 2}, {10, 0, 12, 2}}, 15, {{0, 0, 2, 2}, {10, 0, 12, 2}}},
+      {"near", {{0, 0, 2, 2}, {10, 0, 12, 2}}, 16, {{0, 0, 12, 2}}},
+      {"overlapping: the overlap counts twice", {{0, 0, 4, 4}, {2, 2, 6, 6}}, 4, {{0, 0, 6, 6}}},
+      {"overlapping, beyond the slack",
+       {{0, 0, 4, 4}, {2, 2, 6, 6}},
+       3,
+       {{0, 0, 4, 4}, {2, 2, 6, 6}}},
+      {"reached once grown", {{0, 0, 2, 2}, {0, 2, 4, 4}, {2, 0, 4, 2}}, 0, {{0, 0, 4, 4}}},
+  };
+  for (const Case& c : cases) {
+    std::vector<TRect> rects = c.rects;
+    JoinNearRects(rects, c.slack);
+    EXPECT_EQ(rects, c.expected) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace platform
