@@ -18,11 +18,11 @@
 namespace {
 
 using platform::TMouseButton;
-constexpr auto Left = TMouseButton::mbLeft;
-constexpr auto Right = TMouseButton::mbRight;
+constexpr auto LeftButton = TMouseButton::mbLeft;
+constexpr auto RightButton = TMouseButton::mbRight;
 
 template <typename TWindow>
-void Click(TWindow& w, TMouseButton button, int x, int y) {
+void ClickAt(TWindow& w, TMouseButton button, int x, int y) {
   w.MouseMove(0, x, y);
   w.MouseDown(button, 0, x, y);
   w.MouseUp(button, 0, x, y);
@@ -31,10 +31,10 @@ void Click(TWindow& w, TMouseButton button, int x, int y) {
 template <typename TWindow>
 void Drag(TWindow& w, int fromX, int fromY, int toX, int toY) {
   w.MouseMove(0, fromX, fromY);
-  w.MouseDown(Left, 0, fromX, fromY);
+  w.MouseDown(LeftButton, 0, fromX, fromY);
   w.MouseMove(0, (fromX + toX) / 2, (fromY + toY) / 2);
   w.MouseMove(0, toX, toY);
-  w.MouseUp(Left, 0, toX, toY);
+  w.MouseUp(LeftButton, 0, toX, toY);
 }
 
 template <typename TWindow>
@@ -100,17 +100,17 @@ void ExpectRoundTrip(const std::function<void(TWindow&)>& edit, const std::strin
 TEST(SceneTransfer, BriselRoundTripOfMouseEdits) {
   ExpectRoundTrip<brisel::TFormBrisel>(
       [](auto& w) {
-        Click(w, Right, 400, 300);  // a target before any source
-        Click(w, Left, 300, 420);
-        Click(w, Right, 500, 330);
-        Click(w, Right, 600, 380);
+        ClickAt(w, RightButton, 400, 300);  // a target before any source
+        ClickAt(w, LeftButton, 300, 420);
+        ClickAt(w, RightButton, 500, 330);
+        ClickAt(w, RightButton, 600, 380);
         Drag(w, 500, 330, 640, 250);
-        Click(w, Right, 400, 300);  // deletes the first target
+        ClickAt(w, RightButton, 400, 300);  // deletes the first target
       },
       "brisel:v1:Q300,420:Z640,250:Z600,380");
   ExpectRoundTrip<brisel::TFormBrisel>(
       [](auto& w) {
-        for (int i = 0; i < 10; ++i) Click(w, Right, 300 + 30 * i, 300 + 7 * i);
+        for (int i = 0; i < 10; ++i) ClickAt(w, RightButton, 300 + 30 * i, 300 + 7 * i);
         Drag(w, 330, 307, 2000, -900);  // beyond the drawing area
       },
       "brisel:v1:Z300,300:Z2000,-900:Z360,314:Z390,321:Z420,328:Z450,335:Z480,342:Z510,349:"
@@ -120,25 +120,25 @@ TEST(SceneTransfer, BriselRoundTripOfMouseEdits) {
 TEST(SceneTransfer, QuarnetRoundTripCarriesSlotOneAsItIs) {
   using quarnet::TFrmQuarnet;
   // 541 / 2 = 270: the mirror of y 400 is 140.
-  ExpectRoundTrip<TFrmQuarnet>([](auto& w) { Click(w, Left, 300, 400); },
+  ExpectRoundTrip<TFrmQuarnet>([](auto& w) { ClickAt(w, LeftButton, 300, 400); },
                                "quarnet:v1:Q300,400:Z300,140");
   ExpectRoundTrip<TFrmQuarnet>(
       [](auto& w) {
-        Click(w, Left, 300, 400);
+        ClickAt(w, LeftButton, 300, 400);
         Drag(w, 300, 140, 500, 300);  // the mirror target moved
-        Click(w, Right, 350, 350);
+        ClickAt(w, RightButton, 350, 350);
       },
       "quarnet:v1:Q300,400:Z500,300:Z350,350");
   ExpectRoundTrip<TFrmQuarnet>(
       [](auto& w) {
-        Click(w, Left, 300, 400);
-        Click(w, Right, 300, 140);  // the mirror target deleted
+        ClickAt(w, LeftButton, 300, 400);
+        ClickAt(w, RightButton, 300, 140);  // the mirror target deleted
       },
       "quarnet:v1:Q300,400");
   ExpectRoundTrip<TFrmQuarnet>(
       [](auto& w) {
-        Click(w, Right, 420, 380);
-        Click(w, Right, 440, 390);
+        ClickAt(w, RightButton, 420, 380);
+        ClickAt(w, RightButton, 440, 390);
       },
       "quarnet:v1:Z420,380:Z440,390");
 }
@@ -149,9 +149,9 @@ TEST(SceneTransfer, ApplyingEqualsThePressesMadeByMouse) {
   {
     brisel::TFormBrisel byMouse, byText;
     byMouse.Activated();
-    Click(byMouse, Left, 250, 260);
-    Click(byMouse, Right, 400, 300);
-    Click(byMouse, Right, 420, 330);
+    ClickAt(byMouse, LeftButton, 250, 260);
+    ClickAt(byMouse, RightButton, 400, 300);
+    ClickAt(byMouse, RightButton, 420, 330);
     byText.Activated();
     ASSERT_TRUE(byText.ApplySceneText("brisel:v1:Q250,260:Z400,300:Z420,330").Applied);
     ExpectSameState(byMouse, byText, "Brisel");
@@ -161,7 +161,7 @@ TEST(SceneTransfer, ApplyingEqualsThePressesMadeByMouse) {
   {
     quarnet::TFrmQuarnet byMouse, byText;
     byMouse.Activated();
-    Click(byMouse, Left, 250, 300);  // mirror at (250, 240)
+    ClickAt(byMouse, LeftButton, 250, 300);  // mirror at (250, 240)
     Drag(byMouse, 250, 240, 380, 220);
     byText.Activated();
     ASSERT_TRUE(byText.ApplySceneText("quarnet:v1:Q250,300:Z380,220").Applied);
@@ -179,16 +179,16 @@ TEST(SceneTransfer, ApplyingToARunningWindowIsARestartWithThePresses) {
   brisel::TFormBrisel byText, byMouse;
   for (brisel::TFormBrisel* w : {&byText, &byMouse}) {
     w->Activated();
-    Click(*w, Left, 100, 200);
-    Click(*w, Right, 500, 100);
+    ClickAt(*w, LeftButton, 100, 200);
+    ClickAt(*w, RightButton, 500, 100);
     Ticks(*w, 40);
     w->MenInfo->Click();
     w->MenHalt->Click();
   }
   ASSERT_TRUE(byText.ApplySceneText("brisel:v1:Q300,300:Z450,350").Applied);
   byMouse.MenNeu->Click();
-  Click(byMouse, Left, 300, 300);
-  Click(byMouse, Right, 450, 350);
+  ClickAt(byMouse, LeftButton, 300, 300);
+  ClickAt(byMouse, RightButton, 450, 350);
   ExpectSameState(byMouse, byText, "restarted");
   EXPECT_TRUE(byText.TimerPhase->Enabled.Get());
   EXPECT_TRUE(byText.UMenInfoMemo->Visible.Get());
@@ -200,12 +200,12 @@ TEST(SceneTransfer, ApplyingEndsADragUnderWay) {
   testsupport::UseHeadlessBackend();
   quarnet::TFrmQuarnet window;
   window.Activated();
-  Click(window, Right, 500, 100);
+  ClickAt(window, RightButton, 500, 100);
   window.MouseMove(0, 500, 100);
-  window.MouseDown(Left, 0, 500, 100);
+  window.MouseDown(LeftButton, 0, 500, 100);
   ASSERT_TRUE(window.ApplySceneText("quarnet:v1:Z450,350").Applied);
   window.MouseMove(0, 200, 200);
-  window.MouseUp(Left, 0, 200, 200);
+  window.MouseUp(LeftButton, 0, 200, 200);
   EXPECT_EQ(window.SceneText(), "quarnet:v1:Z450,350");
 }
 
@@ -275,8 +275,8 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
   window.Width = 168;
   window.Height = 174;
   window.Activated();
-  Click(window, Left, 60, 50);
-  Click(window, Right, 110, 80);
+  ClickAt(window, LeftButton, 60, 50);
+  ClickAt(window, RightButton, 110, 80);
   Ticks(window, 3);
   const std::string seeds[] = {"brisel:v1:Q1,2:Z3,4:Z-5,6", "quarnet:v1:Q1,2",
                                "http://x/brisel.html#brisel:v1:Z7,8"};

@@ -48,8 +48,8 @@ class KeyboardWindow : public ProgramWindow<TProgram> {
   }
 };
 
-using Programs = testing::Types<Brisel, Quarnet>;
-TYPED_TEST_SUITE(KeyboardWindow, Programs);
+using KeyboardPrograms = testing::Types<Brisel, Quarnet>;
+TYPED_TEST_SUITE(KeyboardWindow, KeyboardPrograms);
 
 TYPED_TEST(KeyboardWindow, SetsCarriesDeletesAndPausesByKeyAlone) {
   const TPoint middle{this->form->ClientWidth() / 2, this->form->ClientHeight() / 2};

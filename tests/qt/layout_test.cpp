@@ -34,8 +34,8 @@ using platform::TRect;
 
 template <typename TForm>
 class WindowLayout : public testing::Test {};
-using Programs = testing::Types<BriselNames, QuarnetNames>;
-TYPED_TEST_SUITE(WindowLayout, Programs);
+using LayoutPrograms = testing::Types<BriselNames, QuarnetNames>;
+TYPED_TEST_SUITE(WindowLayout, LayoutPrograms);
 
 TYPED_TEST(WindowLayout, CreatesComponentsAndBindsEveryEvent) {
   typename TypeParam::Form form;

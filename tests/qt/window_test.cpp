@@ -17,8 +17,8 @@ using platform::TRect;
 
 template <typename TProgram>
 using BothWindows = ProgramWindow<TProgram>;
-using Programs = testing::Types<Brisel, Quarnet>;
-TYPED_TEST_SUITE(BothWindows, Programs);
+using WindowPrograms = testing::Types<Brisel, Quarnet>;
+TYPED_TEST_SUITE(BothWindows, WindowPrograms);
 
 // A spot on the drawing area below the panel and away from StartPoint (100, 100).
 constexpr QPoint Open{300, 420};

@@ -11,6 +11,7 @@
 #include "brisel/form_brisel.h"
 #include "platform/application.h"
 #include "platform/web/page_api.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
@@ -23,9 +24,7 @@ std::int32_t Apply(std::string_view text) {
   return bq_apply_scene_text(length);
 }
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using testsupport::Contains;
 
 class PageSceneApi : public ::testing::Test {
  protected:

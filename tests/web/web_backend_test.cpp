@@ -15,6 +15,7 @@
 #include "core/mouse.h"
 #include "platform/application.h"
 #include "quarnet/frm_quarnet.h"
+#include "tests/support/text_checks.h"
 
 namespace {
 
@@ -54,9 +55,7 @@ class WebProgram {
   TFormClass* form_ = nullptr;
 };
 
-bool Contains(const std::string& text, const std::string& part) {
-  return text.find(part) != std::string::npos;
-}
+using testsupport::Contains;
 
 TEST(WebBackend, DescribesMenusInPreOrderWithParentsAndControlsAt96Dpi) {
   WebProgram program(brisel::FormBrisel);
