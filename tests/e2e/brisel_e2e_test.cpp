@@ -6,8 +6,8 @@
 
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::brisel_tests {
 
 // Client coordinates. A Brisel chain reaches at most 15 x 16 = 240 pixels
 // from its target, so the dragged target's old place and the spot of the
@@ -130,9 +130,8 @@ void BriselEndToEnd::EleventhTargetOpensMessageBox() {
   Session().User().Key("Return");
   EXPECT_TRUE(WaitFor([&] { return !Session().Server().FindWindow("brisel"); }))
       << "Return did not close the box";
-  const TPollResult after = Session().WaitForClient([](const TScreenImage& c) {
-    return ShowsSource(c, Source) && ShowsTarget(c, DragTo);
-  });
+  const TPollResult after = Session().WaitForClient(
+      [](const TScreenImage& c) { return ShowsSource(c, Source) && ShowsTarget(c, DragTo); });
   EXPECT_TRUE(after.Met) << "the scene was reset";
   EXPECT_EQ(CountNear(after.Last, EleventhTarget, 3, Green), 0) << "an eleventh target was added";
 }
@@ -168,5 +167,4 @@ TEST_F(BriselEndToEnd, UserSetsScenePausesResumesAndQuits) {
   ASSERT_NO_FATAL_FAILURE(QuitFromMenu());
 }
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::brisel_tests

@@ -7,8 +7,8 @@
 
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::keyboard_tests {
 
 struct TProgram {
   const char* Path;
@@ -124,5 +124,4 @@ TEST_F(BriselKeyboardEndToEnd, EleventhTargetBoxClosesWithReturn) {
   EXPECT_TRUE(after.Met) << "the tenth target is gone";
 }
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::keyboard_tests

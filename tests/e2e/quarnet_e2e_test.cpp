@@ -4,8 +4,8 @@
 
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::quarnet_tests {
 
 // Client coordinates. The chains at these places curl up within some 60
 // pixels of their targets, so nothing green reaches the dragged target's
@@ -77,5 +77,4 @@ TEST_F(QuarnetEndToEnd, UserSetsSourceWithMirrorDragsTargetAndReadsInfo) {
   ASSERT_NO_FATAL_FAILURE(ExpectSceneResetByMenu(MenNeu, LatticeCentre()));
 }
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::quarnet_tests

@@ -12,8 +12,8 @@
 
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::scene_tests {
 
 std::string ReadClipboard(TProgramSession& session) {
   const TRunResult read =
@@ -155,5 +155,4 @@ TEST_F(SceneEndToEnd, BriselStartsWithItsEmptySceneAfterABadArgument) {
   EXPECT_TRUE(session.Program().Running());
 }
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::scene_tests

@@ -9,8 +9,8 @@
 
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::window_system_tests {
 
 struct TProgram {
   const char* Path;
@@ -153,5 +153,4 @@ TEST_P(NoDisplay, SaysSoInOneLineAndExitsWithOne) {
 INSTANTIATE_TEST_SUITE_P(BothPrograms, NoDisplay, ::testing::Values(Brisel, Quarnet),
                          [](const auto& info) { return std::string(info.param.Title); });
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::window_system_tests

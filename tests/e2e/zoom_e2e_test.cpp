@@ -12,8 +12,8 @@
 #include "platform/zoom.h"
 #include "tests/e2e/session_test_base.h"
 
-namespace e2e {
-namespace {
+// Named, not anonymous: the test files are compiled together in one unit.
+namespace e2e::zoom_tests {
 
 struct TProgram {
   const char* Path;
@@ -212,5 +212,4 @@ TEST_F(ProjectorView, CtrlPlusDoublesEveryPixelOfTheScene) {
   SaveScreenshotIfAsked("brisel-zoom2.png");
 }
 
-}  // namespace
-}  // namespace e2e
+}  // namespace e2e::zoom_tests
