@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 namespace platform {
@@ -18,5 +19,16 @@ struct TRect {
   }
   friend bool operator==(const TRect&, const TRect&) = default;
 };
+
+// The pixels of a rectangle that is not inside out.
+inline std::int64_t AreaOf(const TRect& r) {
+  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
+}
+
+// The smallest rectangle that holds both.
+inline TRect UnionOf(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
 
 }  // namespace platform

@@ -8,15 +8,6 @@ namespace platform {
 
 namespace {
 
-std::int64_t Area(const TRect& r) {
-  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 // Pixels compared a chunk at a time, without a branch inside the chunk (a
 // loop the compiler can vectorize; memcmp would be a byte loop in
 // WebAssembly): most of a dirty rectangle is unchanged paper.
@@ -67,8 +58,8 @@ std::vector<TRect> TChangeTracker::TakeChanged(const TCanvas& canvas,
       if (part.IsEmpty()) continue;
       if (changed.size() > first) {
         TRect& above = changed.back();
-        const TRect joined = Union(above, part);
-        if (Area(joined) - Area(above) - Area(part) <= mergeSlack) {
+        const TRect joined = UnionOf(above, part);
+        if (AreaOf(joined) - AreaOf(above) - AreaOf(part) <= mergeSlack) {
           above = joined;
           continue;
         }
@@ -96,8 +87,8 @@ void JoinNearRects(std::vector<TRect>& rects, std::int64_t slack) {
     joined = false;
     for (std::size_t i = 0; i < rects.size(); ++i) {
       for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        const TRect both = Union(rects[i], rects[j]);
-        if (Area(both) - Area(rects[i]) - Area(rects[j]) > slack) continue;
+        const TRect both = UnionOf(rects[i], rects[j]);
+        if (AreaOf(both) - AreaOf(rects[i]) - AreaOf(rects[j]) > slack) continue;
         rects[i] = both;
         rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
         j = i;  // rects[i] grew: look at all the others again

@@ -11,15 +11,6 @@ namespace {
 // that the marks of one chain end in one rectangle.
 constexpr std::int64_t MergeSlack = 48 * 48;
 
-std::int64_t Area(const TRect& r) {
-  return std::int64_t{r.Right - r.Left} * std::int64_t{r.Bottom - r.Top};
-}
-
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
 bool Holds(const TRect& outer, const TRect& inner) {
   return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
          outer.Bottom >= inner.Bottom;
@@ -28,7 +19,7 @@ bool Holds(const TRect& outer, const TRect& inner) {
 // What merging the two would paint that neither covers (overlaps counted
 // twice, so this is at most the true waste).
 std::int64_t Waste(const TRect& a, const TRect& b) {
-  return Area(Union(a, b)) - Area(a) - Area(b);
+  return AreaOf(UnionOf(a, b)) - AreaOf(a) - AreaOf(b);
 }
 
 }  // namespace
@@ -38,7 +29,7 @@ void TDirtyRegion::Add(const TRect& box) {
   for (TRect& rect : rects_) {
     if (Holds(rect, box)) return;
     if (Waste(rect, box) <= MergeSlack) {
-      rect = Union(rect, box);
+      rect = UnionOf(rect, box);
       return;
     }
   }
@@ -55,14 +46,14 @@ void TDirtyRegion::MergeClosestPair() {
         least = waste;
         first = i, second = j;
       }
-  rects_[first] = Union(rects_[first], rects_[second]);
+  rects_[first] = UnionOf(rects_[first], rects_[second]);
   rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(second));
 }
 
 TRect TDirtyRegion::Bounds() const {
   if (rects_.empty()) return {};
   TRect bounds = rects_.front();
-  for (const TRect& rect : rects_) bounds = Union(bounds, rect);
+  for (const TRect& rect : rects_) bounds = UnionOf(bounds, rect);
   return bounds;
 }
 
