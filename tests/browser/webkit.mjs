@@ -17,15 +17,18 @@ export async function launchWebKit(proxy, viewport) {
   const webdriver = new WebDriver(`http://127.0.0.1:${port}`);
   try {
     await webdriver.waitUntilUp();
-    await webdriver.startSession({
-      browserName: "MiniBrowser",
-      proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy },
-      "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
-    });
+    await startBrowser();
   } catch (error) {
     driver.kill();
     xvfb.process.kill();
     throw error;
+  }
+  function startBrowser() {
+    return webdriver.startSession({
+      browserName: "MiniBrowser",
+      proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy },
+      "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
+    });
   }
   const xdotool = (...args) => run("xdotool", args.map(String), { env });
   let offset = null;  // page coordinates + offset = screen coordinates
@@ -50,9 +53,23 @@ export async function launchWebKit(proxy, viewport) {
 
   return {
     async open(url) {
-      await webdriver.call("POST", "/window/rect", { x: 0, y: 0, width: viewport.width, height: viewport.height + 100 });
-      await webdriver.call("POST", "/url", { url });
-      if (!offset) await calibrate();
+      const load = async () => {
+        await webdriver.call("POST", "/window/rect", { x: 0, y: 0, width: viewport.width, height: viewport.height + 100 });
+        await webdriver.call("POST", "/url", { url });
+        if (!offset) await calibrate();
+      };
+      // WebKit's watchdog may take a web process that is slow to answer on a
+      // busy machine for a hung one and end the session (seen once in CI, on
+      // the first page of a run). Such a load is tried once more in a new
+      // browser, and said so; a second failure fails the test.
+      await load().catch(async (error) => {
+        if (!/page crash or hang|Could not parse script result/.test(error.message)) throw error;
+        console.error(`webkit: ${error.message}; loading once more in a new browser`);
+        await webdriver.endSession().catch(() => {});
+        await startBrowser();
+        offset = null;
+        await load();
+      });
       return {
         requests: null,  // WebDriver classic does not report requests
         errors: null,
