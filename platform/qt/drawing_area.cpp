@@ -260,7 +260,7 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
     scaled_ = QImage(size.expandedTo(scaled_.size()), QImage::Format_RGB32);
   auto* out = reinterpret_cast<std::uint32_t*>(scaled_.bits());
   const int stride = static_cast<int>(scaled_.bytesPerLine() / 4);
-  ScaleRect(image, quarters_, shown, out, stride);
+  ScaleRectAs<TPixelOrder::Xrgb>(image, quarters_, shown, out, stride);
   const QImage part(scaled_.constBits(), size.width(), size.height(), scaled_.bytesPerLine(),
                     QImage::Format_RGB32);
   painter.drawImage(target, part, QRectF(0, 0, size.width(), size.height()));

@@ -254,31 +254,4 @@ void TWebBackend::SetZoom(int quarters) {
   image_.SetZoom(zoom_);
 }
 
-TRect TWebBackend::CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const {
-  out.clear();
-  if (!form_) return {};
-  const TCanvas& canvas = form_->Canvas;
-  TRect shown = ShownRectOf(rect, zoom_);
-  shown.Left = std::max(shown.Left, 0);
-  shown.Top = std::max(shown.Top, 0);
-  shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), zoom_));
-  shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), zoom_));
-  if (shown.IsEmpty()) return {};
-  const std::int32_t width = shown.Right - shown.Left;
-  const std::size_t count = std::size_t(width) * std::size_t(shown.Bottom - shown.Top);
-  std::vector<std::uint32_t> pixels(count);
-  ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, zoom_, shown,
-            pixels.data(), width);
-  out.resize(count * 4);
-  std::uint8_t* byte = out.data();
-  for (const std::uint32_t pixel : pixels) {  // 0x00RRGGBB
-    byte[0] = static_cast<std::uint8_t>(pixel >> 16);
-    byte[1] = static_cast<std::uint8_t>(pixel >> 8);
-    byte[2] = static_cast<std::uint8_t>(pixel);
-    byte[3] = 0xFF;
-    byte += 4;
-  }
-  return shown;
-}
-
 }  // namespace platform::web

@@ -96,11 +96,6 @@ class TWebBackend : public TBackend, public TFormHost {
   void SetZoom(int quarters);
   int Zoom() const { return zoom_; }
 
-  // The shown pixels (at the zoom, by the scaler every host uses) of the
-  // canvas rectangle rect, clipped to the picture, as RGBA bytes row by row
-  // as the page's ImageData wants them; returns the shown rectangle.
-  TRect CopyRgba(TRect rect, std::vector<std::uint8_t>& out) const;
-
  private:
   // Everything of TakeUpdates but the dirty rectangle.
   struct TPageState {

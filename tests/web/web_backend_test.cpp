@@ -14,6 +14,7 @@
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
 #include "platform/application.h"
+#include "platform/zoom.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/text_checks.h"
 
@@ -175,49 +176,26 @@ TEST(WebBackend, ChangesKeepTheShownImageAtTheZoom) {
   TWebBackend& backend = program.Backend();
   backend.SetZoom(6);
   backend.TimerFire(0);
+  platform::TCanvas& canvas = program.Form().Canvas;
+  canvas.Pen.Color = platform::RGB(0x12, 0x34, 0x56);  // three channels apart
+  canvas.MoveTo(10, 10);
+  canvas.LineTo(60, 30);
   const TWebBackend::TChanges changes = backend.TakeChanges();
-  const platform::TCanvas& canvas = program.Form().Canvas;
   const std::int32_t width = platform::ShownLength(canvas.Width(), 6);
   const std::int32_t height = platform::ShownLength(canvas.Height(), 6);
   ASSERT_EQ(changes.Shown->size(), 1u);  // a new zoom: all of it
   EXPECT_EQ(changes.Shown->front(), (platform::TRect{0, 0, width, height}));
+  // The canvas scaled afresh in the desktop's order, as the page's bytes.
+  std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(height));
+  platform::ScaleRectAs<platform::TPixelOrder::Xrgb>(
+      {canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, 6, {0, 0, width, height},
+      words.data(), width);
   std::vector<std::uint8_t> whole;
-  backend.CopyRgba({0, 0, canvas.Width(), canvas.Height()}, whole);
-  ASSERT_EQ(whole.size(), std::size_t(width) * std::size_t(height) * 4);
+  for (const std::uint32_t pixel : words)  // 0x00RRGGBB -> R, G, B, 255
+    whole.insert(whole.end(),
+                 {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255});
   EXPECT_TRUE(std::equal(whole.begin(), whole.end(), backend.Image().Rgba()));
   EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "nothing drawn since";
-}
-
-TEST(WebBackend, CopiesRgbaOfTheShownPixelsOfTheClippedRectangle) {
-  WebProgram program(quarnet::FrmQuarnet, false);  // a white canvas
-  platform::TCanvas& canvas = program.Form().Canvas;
-  canvas.Pen.Color = platform::RGB(0x12, 0x34, 0x56);
-  canvas.MoveTo(0, 1);
-  canvas.LineTo(2, 1);  // pixels (0,1) and (1,1); the end pixel is left out
-  std::vector<std::uint8_t> bytes;
-  const platform::TRect clipped = program.Backend().CopyRgba({-5, 0, 3, 2}, bytes);
-  EXPECT_EQ(clipped.Left, 0);
-  EXPECT_EQ(clipped.Right, 3);
-  EXPECT_EQ(clipped.Bottom, 2);
-  const std::vector<std::uint8_t> white{255, 255, 255, 255}, ink{0x12, 0x34, 0x56, 255};
-  std::vector<std::uint8_t> expected;
-  for (const auto* pixel : {&white, &white, &white, &ink, &ink, &white})
-    expected.insert(expected.end(), pixel->begin(), pixel->end());
-  EXPECT_EQ(bytes, expected);
-  EXPECT_TRUE(program.Backend().CopyRgba({900, 0, 950, 5}, bytes).IsEmpty());
-  EXPECT_TRUE(bytes.empty());
-
-  program.Backend().SetZoom(8);  // 2x: each pixel a 2 x 2 block, in shown coordinates
-  const platform::TRect shown = program.Backend().CopyRgba({1, 1, 3, 2}, bytes);
-  EXPECT_EQ(shown.Left, 2);
-  EXPECT_EQ(shown.Top, 2);
-  EXPECT_EQ(shown.Right, 6);
-  EXPECT_EQ(shown.Bottom, 4);
-  expected.clear();
-  for (int row = 0; row < 2; ++row)
-    for (const auto* pixel : {&ink, &ink, &white, &white})
-      expected.insert(expected.end(), pixel->begin(), pixel->end());
-  EXPECT_EQ(bytes, expected);
 }
 
 // Keys reach the form through the page's entry point; the access record
