@@ -60,6 +60,24 @@ bool FromTouch(const QMouseEvent& event) {
          event.pointingDevice()->type() == QInputDevice::DeviceType::TouchScreen;
 }
 
+// Qt's raster engine hands the blend of an image more than about 95 rows
+// high to its thread pool, some rows a thread. For the few small rectangles
+// of a tick, waking those threads and waiting for them costs more than the
+// copy: Quarnet at zoom 3 made some 70 futex calls a tick that way, 3 in
+// strips of this height.
+constexpr int RowsPerDraw = 64;
+
+// Draws size device pixels of image from its pixel `from` to the widget's
+// device pixel `at` (d device pixels a logical one), unscaled, in strips.
+void DrawInStrips(QPainter& painter, QPoint at, const QImage& image, QPoint from, QSize size,
+                  double d) {
+  for (int y = 0; y < size.height(); y += RowsPerDraw) {
+    const int rows = std::min(RowsPerDraw, size.height() - y);
+    painter.drawImage(QRectF(at.x() / d, (at.y() + y) / d, size.width() / d, rows / d), image,
+                      QRectF(from.x(), from.y() + y, size.width(), rows));
+  }
+}
+
 }  // namespace
 
 TDrawingArea::TDrawingArea(TForm& form, TDispatch dispatch, QWidget* parent)
@@ -98,6 +116,16 @@ QPoint TDrawingArea::PictureOffset() const {
   const int spareX = FloorOf(width() * d) - ShownLength(form_.Canvas.Width(), quarters_);
   const int spareY = FloorOf(height() * d) - ShownLength(form_.Canvas.Height(), quarters_);
   return {std::max(0, spareX / 2), std::max(0, spareY / 2)};
+}
+
+// The logical pixels that the picture covers whole.
+QRect TDrawingArea::PictureInside() const {
+  const double d = devicePixelRatioF();
+  const QPoint o = PictureOffset();
+  const int right = o.x() + ShownLength(form_.Canvas.Width(), quarters_);
+  const int bottom = o.y() + ShownLength(form_.Canvas.Height(), quarters_);
+  return QRect(QPoint(CeilOf(o.x() / d), CeilOf(o.y() / d)),
+               QPoint(FloorOf(right / d) - 1, FloorOf(bottom / d) - 1));
 }
 
 QRect TDrawingArea::ToLogical(const TRect& canvasRect) const {
@@ -152,7 +180,8 @@ void TDrawingArea::UpdateCursor() {
 
 void TDrawingArea::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(event->rect(), Qt::white);  // beyond the picture, if any
+  // White only beyond the picture: inside it every pixel is the picture's.
+  for (const QRect& beyond : event->region() - PictureInside()) painter.fillRect(beyond, Qt::white);
   for (const QRect& logical : event->region()) PaintPicture(painter, logical);
   if (hint_ && event->rect().intersects(HintRect(*hint_))) {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -245,14 +274,13 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
   if (shown.IsEmpty()) return;
   changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
   const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);
-  const QRectF target((shown.Left + o.x()) / d, (shown.Top + o.y()) / d, size.width() / d,
-                      size.height() / d);
+  const QPoint at(shown.Left + o.x(), shown.Top + o.y());
   // The picture is at device resolution already: no smoothing, no scaling.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (quarters_ == QuartersPerWhole) {
     const QImage whole(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
                        canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
-    painter.drawImage(target, whole, QRectF(shown.Left, shown.Top, size.width(), size.height()));
+    DrawInStrips(painter, at, whole, QPoint(shown.Left, shown.Top), size, d);
     return;
   }
   const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
@@ -263,7 +291,7 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
   ScaleRectAs<TPixelOrder::Xrgb>(image, quarters_, shown, out, stride);
   const QImage part(scaled_.constBits(), size.width(), size.height(), scaled_.bytesPerLine(),
                     QImage::Format_RGB32);
-  painter.drawImage(target, part, QRectF(0, 0, size.width(), size.height()));
+  DrawInStrips(painter, at, part, QPoint(0, 0), size, d);
 }
 
 QRect TDrawingArea::HintRect(const QPointF& centre) const {

@@ -70,6 +70,7 @@ class TDrawingArea : public QWidget {
  private:
   void FitCanvas();
   QPoint PictureOffset() const;  // device pixels
+  QRect PictureInside() const;   // logical pixels
   void PaintPicture(QPainter& painter, const QRect& logical);
   QRect HintRect(const QPointF& centre) const;
   QRect KeyCursorRect(TPoint at) const;

@@ -3,7 +3,8 @@
 // starting the process to the first tick on the screen, the CPU time used
 // over 30 s of animation with ten targets, and the resident memory. With
 // --zoom: the CPU time of the program and of the X server with ten targets
-// at zoom 1, 1.5 and 3 (Ctrl+Plus) on a 3840 x 2160 screen.
+// at zoom 1, 1.5 and 3 (Ctrl+Plus) on a 3840 x 2160 screen, and the
+// program's context switches a tick.
 //
 //   e2e_measure [runs-for-start-up] [seconds-of-animation]
 //   e2e_measure --zoom [seconds-of-animation]
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -91,6 +93,21 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// Context switches of all the process's threads so far: every one is a
+// wake-up, which costs a virtual machine's or a tablet's CPU far more than a
+// few thousand pixels copied.
+long ContextSwitches(pid_t pid) {
+  long total = 0;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream file(task.path() / "status");
+    for (std::string line; std::getline(file, line);)
+      if (line.find("ctxt_switches:") != std::string::npos)
+        total += std::stol(line.substr(line.find(':') + 1));
+  }
+  return total;
+}
+
 std::string StatusLine(pid_t pid, const std::string& key) {
   std::ifstream file("/proc/" + std::to_string(pid) + "/status");
   for (std::string line; std::getline(file, line);)
@@ -112,6 +129,7 @@ struct TCpuShare {
   double Wall = 0;     // seconds
   double Program = 0;  // per cent of one core
   double Server = 0;
+  double SwitchesPerTick = 0;  // the program's, at 10 ticks a second
 };
 
 // CPU of the program and of its X server over the given time, after a
@@ -121,13 +139,16 @@ TCpuShare MeasureCpu(TProgramSession& session, int seconds) {
   std::this_thread::sleep_for(milliseconds(1000));
   const pid_t pid = session.Program().Pid(), server = session.Server().Pid();
   const long before = CpuTicks(pid), serverBefore = CpuTicks(server);
+  const long switchesBefore = ContextSwitches(pid);
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const long used = CpuTicks(pid) - before, serverUsed = CpuTicks(server) - serverBefore;
+  const long switches = ContextSwitches(pid) - switchesBefore;
   TCpuShare share;
   share.Wall = std::chrono::duration<double>(Clock::now() - start).count();
   share.Program = 100.0 * ToSeconds(used) / share.Wall;
   share.Server = 100.0 * ToSeconds(serverUsed) / share.Wall;
+  share.SwitchesPerTick = static_cast<double>(switches) / (10.0 * share.Wall);
   return share;
 }
 
@@ -157,9 +178,10 @@ void MeasureZoomed(const TProgram& program, int quarters, int seconds) {
   session.GrabWindow().SavePng("/tmp/" + program.Title + "-zoom-" + std::to_string(quarters) +
                                ".png");
   std::printf(
-      "  zoom %.2f, window %s: program %.2f %%, X server %.2f %%, together %.2f %% (%.1f s)\n",
+      "  zoom %.2f, window %s: program %.2f %%, X server %.2f %%, together %.2f %% (%.1f s); "
+      "%.1f context switches a tick\n",
       quarters / 4.0, ToString(session.WindowBox()).c_str(), share.Program, share.Server,
-      share.Program + share.Server, share.Wall);
+      share.Program + share.Server, share.Wall, share.SwitchesPerTick);
 }
 
 void Measure(const TProgram& program, int runs, int seconds) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
+#include <cmath>
 
 #include "platform/qt/zoom_controller.h"
 #include "platform/zoom.h"
@@ -76,6 +77,10 @@ TEST_F(QuarnetWindow, ZoomKeysEnlargeThePictureByTheRuleAndClicksLandOnCanvasPix
     EXPECT_EQ(wrong, 0) << "at " << quarters << " quarters";
     EXPECT_EQ(blockWrong, 0) << "at " << quarters << " quarters";
 
+    // Test clicks fall on whole logical pixels: at a fractional device pixel
+    // ratio not every canvas pixel lies under one.
+    const double ratio = window->devicePixelRatioF();
+    if (ratio != std::floor(ratio)) continue;
     for (const TPoint p : {TPoint{0, 0}, TPoint{123, 77}, TPoint{width - 1, height - 1}}) {
       ClickAt(Qt::LeftButton, ShownAt(*this, p));
       EXPECT_EQ(scene->ZeigerTable[0].Position, p) << "at " << quarters << " quarters";
@@ -112,6 +117,30 @@ TEST_F(QuarnetWindow, F11ShowsTheCanvasCentredAtTheLargestZoomThatFitsAndBack) {
   // Centred: equal margins left and right, and a click still lands exactly.
   const QRect shown = Area().ToLogical({0, 0, width, height});
   EXPECT_LE(std::abs(shown.left() - (Area().width() - 1 - shown.right())), 1);
+  // The margins are white, the picture is the canvas at the zoom.
+  const QImage shot = Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect picture(
+      QPoint(qRound(shown.left() * d), qRound(shown.top() * d)),
+      QSize(platform::ShownLength(width, quarters), platform::ShownLength(height, quarters)));
+  std::vector<std::uint32_t> want(static_cast<std::size_t>(picture.width()) * picture.height());
+  platform::ScaleRect({form->Canvas.Bits(), width, height, width}, quarters,
+                      {0, 0, picture.width(), picture.height()}, want.data(), picture.width());
+  std::int64_t margin = 0, marginWrong = 0, pictureWrong = 0;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const std::uint32_t seen = shot.pixel(x, y) & 0xFFFFFF;
+      if (picture.contains(x, y)) {
+        const auto i = static_cast<std::size_t>(y - picture.top()) * picture.width() +
+                       static_cast<std::size_t>(x - picture.left());
+        pictureWrong += seen != want[i];
+      } else {
+        ++margin;
+        marginWrong += seen != 0xFFFFFF;
+      }
+    }
+  EXPECT_GT(margin, 0);
+  EXPECT_EQ(marginWrong, 0);
+  EXPECT_EQ(pictureWrong, 0);
   ClickAt(Qt::LeftButton, ShownAt(*this, {200, 100}));
   EXPECT_EQ(scene->ZeigerTable[0].Position, (TPoint{200, 100}));
 
