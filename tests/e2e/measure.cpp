@@ -93,9 +93,9 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
-// Context switches of all the process's threads so far: every one is a
-// wake-up, which costs a virtual machine's or a tablet's CPU far more than a
-// few thousand pixels copied.
+// Context switches of all the process's threads so far: each is a thread put
+// to sleep or woken. Unlike the CPU time, their count does not depend on how
+// fast or how busy the machine is.
 long ContextSwitches(pid_t pid) {
   long total = 0;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
