@@ -109,12 +109,19 @@ double TDrawingArea::WidgetScale() const {
   return quarters_ / (QuartersPerWhole * devicePixelRatioF());
 }
 
+// The picture: the canvas at the zoom, in device pixels.
+QSize TDrawingArea::ShownSize() const {
+  return {ShownLength(form_.Canvas.Width(), quarters_),
+          ShownLength(form_.Canvas.Height(), quarters_)};
+}
+
 // In full screen the fixed canvas is centred; otherwise it starts top left.
 QPoint TDrawingArea::PictureOffset() const {
   if (!fixedCanvas_) return {};
   const double d = devicePixelRatioF();
-  const int spareX = FloorOf(width() * d) - ShownLength(form_.Canvas.Width(), quarters_);
-  const int spareY = FloorOf(height() * d) - ShownLength(form_.Canvas.Height(), quarters_);
+  const QSize picture = ShownSize();
+  const int spareX = FloorOf(width() * d) - picture.width();
+  const int spareY = FloorOf(height() * d) - picture.height();
   return {std::max(0, spareX / 2), std::max(0, spareY / 2)};
 }
 
@@ -122,10 +129,10 @@ QPoint TDrawingArea::PictureOffset() const {
 QRect TDrawingArea::PictureInside() const {
   const double d = devicePixelRatioF();
   const QPoint o = PictureOffset();
-  const int right = o.x() + ShownLength(form_.Canvas.Width(), quarters_);
-  const int bottom = o.y() + ShownLength(form_.Canvas.Height(), quarters_);
+  const QSize picture = ShownSize();
   return QRect(QPoint(CeilOf(o.x() / d), CeilOf(o.y() / d)),
-               QPoint(FloorOf(right / d) - 1, FloorOf(bottom / d) - 1));
+               QPoint(FloorOf((o.x() + picture.width()) / d) - 1,
+                      FloorOf((o.y() + picture.height()) / d) - 1));
 }
 
 QRect TDrawingArea::ToLogical(const TRect& canvasRect) const {
@@ -269,8 +276,9 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
               CeilOf((logical.bottom() + 1) * d) - o.y()};
   shown.Left = std::max(shown.Left, 0);
   shown.Top = std::max(shown.Top, 0);
-  shown.Right = std::min(shown.Right, ShownLength(canvas.Width(), quarters_));
-  shown.Bottom = std::min(shown.Bottom, ShownLength(canvas.Height(), quarters_));
+  const QSize picture = ShownSize();
+  shown.Right = std::min(shown.Right, picture.width());
+  shown.Bottom = std::min(shown.Bottom, picture.height());
   if (shown.IsEmpty()) return;
   changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
   const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);

@@ -69,6 +69,7 @@ class TDrawingArea : public QWidget {
 
  private:
   void FitCanvas();
+  QSize ShownSize() const;       // device pixels
   QPoint PictureOffset() const;  // device pixels
   QRect PictureInside() const;   // logical pixels
   void PaintPicture(QPainter& painter, const QRect& logical);

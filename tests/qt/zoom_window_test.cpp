@@ -44,6 +44,41 @@ void PressKey(QWidget* target, Qt::Key key) {
   QApplication::sendEvent(target, &release);
 }
 
+// The drawing area's device pixels against the canvas scaled by the shared
+// scaler with its top left at `at`, and white around it.
+struct TShownPixels {
+  std::int64_t PictureWrong = 0;
+  std::int64_t Margin = 0;  // pixels beyond the picture
+  std::int64_t MarginWrong = 0;
+};
+
+TShownPixels CompareShown(const WindowDriver& driver, int quarters, QPoint at) {
+  const QImage shot = driver.Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const platform::TCanvas& canvas = driver.form->Canvas;
+  const QRect picture(at, QSize(platform::ShownLength(canvas.Width(), quarters),
+                                platform::ShownLength(canvas.Height(), quarters)));
+  std::vector<std::uint32_t> want(static_cast<std::size_t>(picture.width()) * picture.height());
+  platform::ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, quarters,
+                      {0, 0, picture.width(), picture.height()}, want.data(), picture.width());
+  TShownPixels result;
+  const QRect seen = picture.intersected(shot.rect());  // the rest cannot be right
+  result.PictureWrong =
+      std::int64_t{picture.width()} * picture.height() - std::int64_t{seen.width()} * seen.height();
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x) {
+      const std::uint32_t seen = shot.pixel(x, y) & 0xFFFFFF;
+      if (picture.contains(x, y)) {
+        const auto i = static_cast<std::size_t>(y - at.y()) * picture.width() +
+                       static_cast<std::size_t>(x - at.x());
+        result.PictureWrong += seen != want[i];
+      } else {
+        ++result.Margin;
+        result.MarginWrong += seen != 0xFFFFFF;
+      }
+    }
+  return result;
+}
+
 // Where the centre of a canvas pixel is shown, in the drawing area's pixels.
 QPoint ShownAt(const WindowDriver& driver, TPoint p) {
   const QRect r = driver.Area().ToLogical({p.X, p.Y, p.X + 1, p.Y + 1});
@@ -60,22 +95,18 @@ TEST_F(QuarnetWindow, ZoomKeysEnlargeThePictureByTheRuleAndClicksLandOnCanvasPix
     EXPECT_EQ(form->Canvas.Width(), width) << "the canvas keeps its pixels";
     EXPECT_EQ(form->Canvas.Height(), height);
     ASSERT_TRUE(WaitForPhase(scene->PhaseCount + 1));
-    const QImage shot = Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_GE(shot.width(), platform::ShownLength(width, quarters));
-    const platform::TImageIn canvas{form->Canvas.Bits(), width, height, width};
-    std::vector<std::uint32_t> want(static_cast<std::size_t>(shot.width()) * shot.height());
-    platform::ScaleRect(canvas, quarters, {0, 0, shot.width(), shot.height()}, want.data(),
-                        shot.width());
-    std::int64_t wrong = 0, blockWrong = 0;
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x) {
-        const std::uint32_t seen = shot.pixel(x, y) & 0xFFFFFF;
-        wrong += seen != want[static_cast<std::size_t>(y) * shot.width() + x];
-        if (quarters % 4 == 0)
-          blockWrong += seen != form->Canvas.Pixel(x * 4 / quarters, y * 4 / quarters);
-      }
-    EXPECT_EQ(wrong, 0) << "at " << quarters << " quarters";
-    EXPECT_EQ(blockWrong, 0) << "at " << quarters << " quarters";
+    const TShownPixels shown = CompareShown(*this, quarters, {0, 0});
+    EXPECT_EQ(shown.PictureWrong, 0) << "at " << quarters << " quarters";
+    EXPECT_EQ(shown.MarginWrong, 0) << "at " << quarters << " quarters";
+    if (quarters % 4 == 0) {  // a whole zoom repeats every canvas pixel
+      const QImage shot = Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
+      std::int64_t blockWrong = 0;
+      for (int y = 0; y < platform::ShownLength(height, quarters); ++y)
+        for (int x = 0; x < platform::ShownLength(width, quarters); ++x)
+          blockWrong += (shot.pixel(x, y) & 0xFFFFFF) !=
+                        form->Canvas.Pixel(x * 4 / quarters, y * 4 / quarters);
+      EXPECT_EQ(blockWrong, 0) << "at " << quarters << " quarters";
+    }
 
     // Test clicks fall on whole logical pixels: at a fractional device pixel
     // ratio not every canvas pixel lies under one.
@@ -118,29 +149,11 @@ TEST_F(QuarnetWindow, F11ShowsTheCanvasCentredAtTheLargestZoomThatFitsAndBack) {
   const QRect shown = Area().ToLogical({0, 0, width, height});
   EXPECT_LE(std::abs(shown.left() - (Area().width() - 1 - shown.right())), 1);
   // The margins are white, the picture is the canvas at the zoom.
-  const QImage shot = Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRect picture(
-      QPoint(qRound(shown.left() * d), qRound(shown.top() * d)),
-      QSize(platform::ShownLength(width, quarters), platform::ShownLength(height, quarters)));
-  std::vector<std::uint32_t> want(static_cast<std::size_t>(picture.width()) * picture.height());
-  platform::ScaleRect({form->Canvas.Bits(), width, height, width}, quarters,
-                      {0, 0, picture.width(), picture.height()}, want.data(), picture.width());
-  std::int64_t margin = 0, marginWrong = 0, pictureWrong = 0;
-  for (int y = 0; y < shot.height(); ++y)
-    for (int x = 0; x < shot.width(); ++x) {
-      const std::uint32_t seen = shot.pixel(x, y) & 0xFFFFFF;
-      if (picture.contains(x, y)) {
-        const auto i = static_cast<std::size_t>(y - picture.top()) * picture.width() +
-                       static_cast<std::size_t>(x - picture.left());
-        pictureWrong += seen != want[i];
-      } else {
-        ++margin;
-        marginWrong += seen != 0xFFFFFF;
-      }
-    }
-  EXPECT_GT(margin, 0);
-  EXPECT_EQ(marginWrong, 0);
-  EXPECT_EQ(pictureWrong, 0);
+  const TShownPixels pixels =
+      CompareShown(*this, quarters, {qRound(shown.left() * d), qRound(shown.top() * d)});
+  EXPECT_GT(pixels.Margin, 0);
+  EXPECT_EQ(pixels.MarginWrong, 0);
+  EXPECT_EQ(pixels.PictureWrong, 0);
   ClickAt(Qt::LeftButton, ShownAt(*this, {200, 100}));
   EXPECT_EQ(scene->ZeigerTable[0].Position, (TPoint{200, 100}));
 
