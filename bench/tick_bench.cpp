@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One tick with ten targets per program, and the two arithmetic operations
-// the chains call for every pointer.
+// One tick with ten targets per program, the two arithmetic operations the
+// chains call for every pointer, and a tick with the page's work after it.
 #include <benchmark/benchmark.h>
 
 #include "core/animation.h"
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
+#include "platform/web/shown_image.h"
 #include "tests/support/ten_target_scene.h"
 
 namespace {
@@ -23,8 +24,12 @@ void TickWithTenTargets(benchmark::State& state, const core::TProgramDescription
   }
 }
 
-void BM_TickBrisel(benchmark::State& state) { TickWithTenTargets(state, core::BriselProgram, true); }
-void BM_TickQuarnet(benchmark::State& state) { TickWithTenTargets(state, core::QuarnetProgram, true); }
+void BM_TickBrisel(benchmark::State& state) {
+  TickWithTenTargets(state, core::BriselProgram, true);
+}
+void BM_TickQuarnet(benchmark::State& state) {
+  TickWithTenTargets(state, core::QuarnetProgram, true);
+}
 void BM_TickQuarnetUncached(benchmark::State& state) {
   TickWithTenTargets(state, core::QuarnetProgram, false);
 }
@@ -48,6 +53,19 @@ void BM_PointerEndFromTable(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(core::NextPointerEnd({100, 100}, 6, ++angle));
 }
 
+// A Quarnet tick with what the page does after it at a zoom (range 0, in
+// quarters): find the changed pixels and scale them into the shown image.
+void BM_TickQuarnetShown(benchmark::State& state) {
+  core::TScene scene = testsupport::TenTargetScene(core::QuarnetProgram);
+  platform::TCanvas canvas(testsupport::TenTargetWidth, testsupport::TenTargetHeight);
+  platform::web::TShownImage image;
+  image.SetZoom(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    core::Tick(scene, canvas);
+    benchmark::DoNotOptimize(image.Update(canvas, canvas.TakeDirtyRects()).size());
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_TickBrisel);
@@ -56,3 +74,4 @@ BENCHMARK(BM_TickQuarnetUncached);
 BENCHMARK(BM_PathPhase);
 BENCHMARK(BM_PointerEnd);
 BENCHMARK(BM_PointerEndFromTable);
+BENCHMARK(BM_TickQuarnetShown)->Arg(6)->Arg(15);

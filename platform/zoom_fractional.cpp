@@ -5,8 +5,10 @@
 // pixel is the sum of at most four weighted canvas pixels, rounded once.
 //
 // Most of a drawing is paper, and a line is one or two canvas pixels wide:
-// a shown row is filled by runs of alike canvas columns, and only the shown
-// pixels where two different columns meet are mixed.
+// a shown pixel is mostly the canvas pixel under it, and only where two
+// different canvas pixels meet under one shown pixel is there anything to
+// mix. A shown row is first taken from the nearest canvas pixels, then
+// mixed again where they differ.
 #include <algorithm>
 #include <utility>
 
@@ -38,122 +40,108 @@ constexpr std::uint64_t Across(const std::uint32_t* pixels, std::uint64_t weight
 }
 
 // The shown columns of a rectangle over the canvas columns it needs,
-// counted from the first of those: the shown columns over canvas column i
-// are [Begin[i], Begin[i + 1]); the last of them reaches into column i + 1
-// when its weight is below 4.
+// counted from the first of those: column k starts in canvas column
+// First[k] and, where Weight[k] is below 4, reaches into First[k] + 1. The
+// shown columns that start in canvas column i are [Begin[i], Begin[i + 1]).
 struct TColumns {
-  std::vector<TSpan> Spans;
+  std::vector<std::int32_t> First;
+  std::vector<std::int32_t> Weight;
+  std::vector<std::int32_t> Mixed;  // the columns whose weight is below 4
   std::vector<std::int32_t> Begin;  // one more entry than a row has pixels
   std::int64_t FirstCanvasColumn = 0;
 
-  TColumns(std::int32_t left, std::int32_t right, int q)
-      : Spans(zoom_detail::Spans(left, right, q)) {
-    FirstCanvasColumn = Spans.front().First;
-    for (TSpan& c : Spans) c.First = static_cast<std::int32_t>(c.First - FirstCanvasColumn);
-    const auto pixels = static_cast<std::size_t>(Spans.back().First) + 2;
-    Begin.assign(pixels + 1, static_cast<std::int32_t>(Spans.size()));
-    for (std::size_t k = Spans.size(); k-- > 0;)
-      Begin[static_cast<std::size_t>(Spans[k].First)] = static_cast<std::int32_t>(k);
-    for (std::size_t i = pixels; i-- > 0;) Begin[i] = std::min(Begin[i], Begin[i + 1]);
+  TColumns(std::int32_t left, std::int32_t right, int q) {
+    const auto count = static_cast<std::size_t>(right - left);
+    First.reserve(count);
+    Weight.reserve(count);
+    for (const TSpan& c : Spans(left, right, q)) {
+      if (c.Weight != QuartersPerWhole) Mixed.push_back(static_cast<std::int32_t>(First.size()));
+      First.push_back(c.First);
+      Weight.push_back(c.Weight);
+    }
+    FirstCanvasColumn = First.front();
+    for (std::int32_t& first : First) first = static_cast<std::int32_t>(first - FirstCanvasColumn);
+    const auto columns = static_cast<std::int32_t>(First.size());
+    Begin.assign(Pixels() + 1, columns);
+    for (std::int32_t k = columns; k-- > 0;) Begin[static_cast<std::size_t>(First[k])] = k;
+    for (std::size_t i = Pixels(); i-- > 0;) Begin[i] = std::min(Begin[i], Begin[i + 1]);
   }
-  std::size_t Pixels() const { return Begin.size() - 1; }
+  std::size_t Count() const { return First.size(); }
+  std::size_t Pixels() const { return static_cast<std::size_t>(First.back()) + 2; }
 };
 
-// Fills a shown row by runs of canvas columns that are alike (same(a, b)):
-// every shown column over a run has the run's value (value(i) for its first
-// column i), but one that reaches past the run's end, which is mixed
-// (mix(k)).
-template <typename Same, typename Value, typename Mix>
-void FillByRuns(const TColumns& columns, Same same, Value value, Mix mix, std::uint32_t* row) {
+// Shown column k of a row inside one canvas row (pixels in the output's order).
+template <TPixelOrder Order>
+std::uint32_t MixAcross(const TColumns& columns, std::size_t k, const std::uint32_t* p) {
+  const std::int32_t first = columns.First[k];
+  return Gather16<Order>(4 * Across(p + first, static_cast<std::uint64_t>(columns.Weight[k])));
+}
+
+// Shown column k of a row across two canvas rows, the upper one with weight w.
+template <TPixelOrder Order>
+std::uint32_t MixFour(const TColumns& columns, std::size_t k, const std::uint32_t* upper,
+                      const std::uint32_t* lower, std::uint64_t w) {
+  const std::int32_t first = columns.First[k];
+  const auto wc = static_cast<std::uint64_t>(columns.Weight[k]);
+  return Gather16<Order>(w * Across(upper + first, wc) + (4 - w) * Across(lower + first, wc));
+}
+
+// A shown row inside one canvas row: the canvas pixel each shown column
+// starts in, mixed where the column reaches into a different one.
+template <TPixelOrder Order>
+void InsideRow(const TColumns& columns, const std::uint32_t* p, std::uint32_t* row) {
+  const std::int32_t* first = columns.First.data();
+  for (std::size_t k = 0; k < columns.Count(); ++k) row[k] = p[first[k]];
+  for (const std::int32_t k : columns.Mixed) {
+    if (p[first[k]] != p[first[k] + 1]) row[k] = MixAcross<Order>(columns, std::size_t(k), p);
+  }
+}
+
+// A shown row across two canvas rows, given the row inside the upper one:
+// where the two canvas rows agree, the vertical mix changes nothing; every
+// shown column over a canvas column where they differ is mixed again. Those
+// inside that column share one value; one that reaches into a neighbour
+// mixes all four pixels.
+template <TPixelOrder Order>
+void MixAcrossRows(const TColumns& columns, const std::uint32_t* upper, const std::uint32_t* lower,
+                   std::uint64_t w, std::uint32_t* row) {
   const auto pixels = static_cast<std::int32_t>(columns.Pixels());
-  for (std::int32_t i = 0; i + 1 < pixels;) {  // the last pixel begins no column
-    std::int32_t j = i;
-    while (j + 1 < pixels && same(j + 1, i)) ++j;
-    const std::int32_t begin = columns.Begin[static_cast<std::size_t>(i)];
-    const std::int32_t end = columns.Begin[static_cast<std::size_t>(j) + 1];
-    if (begin < end) {
-      std::fill(row + begin, row + end, value(i));
-      const TSpan last = columns.Spans[static_cast<std::size_t>(end) - 1];
-      if (last.First == j && last.Weight != 4) row[end - 1] = mix(end - 1);
+  std::int32_t done = 0;  // the shown columns before it are final
+  for (std::int32_t i = 0; i < pixels; ++i) {
+    if (upper[i] == lower[i]) continue;
+    const std::int32_t begin = columns.Begin[std::size_t(i)];
+    const std::int32_t end = columns.Begin[std::size_t(i) + 1];
+    const std::int32_t before = begin - 1;  // may reach into column i from the left
+    if (before >= done && columns.First[std::size_t(before)] == i - 1 &&
+        columns.Weight[std::size_t(before)] != QuartersPerWhole)
+      row[before] = MixFour<Order>(columns, std::size_t(before), upper, lower, w);
+    std::int32_t k = std::max(done, begin);
+    if (k < end) {
+      const std::uint32_t inside =
+          Gather16<Order>(4 * (w * Spread(upper[i]) + (4 - w) * Spread(lower[i])));
+      for (; k < end; ++k)
+        row[k] = columns.Weight[std::size_t(k)] == QuartersPerWhole
+                     ? inside
+                     : MixFour<Order>(columns, std::size_t(k), upper, lower, w);
     }
-    i = j + 1;
+    done = std::max(done, end);
   }
 }
-
-// A shown row inside one canvas row (pixels in the output's order).
-template <TPixelOrder Order>
-void MixOneRow(const TColumns& columns, const std::uint32_t* p, std::uint32_t* row) {
-  FillByRuns(
-      columns, [p](std::int32_t a, std::int32_t b) { return p[a] == p[b]; },
-      [p](std::int32_t i) { return p[i]; },
-      [&columns, p](std::int32_t k) {
-        const TSpan c = columns.Spans[static_cast<std::size_t>(k)];
-        return Gather16<Order>(4 * Across(p + c.First, static_cast<std::uint64_t>(c.Weight)));
-      },
-      row);
-}
-
-// A shown row across two canvas rows, the upper one with weight w. Over a
-// run of columns alike in both rows the mix is only the vertical one.
-template <TPixelOrder Order>
-void MixTwoRows(const TColumns& columns, const std::uint32_t* upper, const std::uint32_t* lower,
-                std::uint64_t w, std::uint32_t* row) {
-  FillByRuns(
-      columns,
-      [upper, lower](std::int32_t a, std::int32_t b) {
-        return upper[a] == upper[b] && lower[a] == lower[b];
-      },
-      [upper, lower, w](std::int32_t i) {
-        if (upper[i] == lower[i]) return upper[i];
-        return Gather16<Order>(4 * (w * Spread(upper[i]) + (4 - w) * Spread(lower[i])));
-      },
-      [&columns, upper, lower, w](std::int32_t k) {
-        const TSpan c = columns.Spans[static_cast<std::size_t>(k)];
-        const auto wc = static_cast<std::uint64_t>(c.Weight);
-        return Gather16<Order>(w * Across(upper + c.First, wc) +
-                               (4 - w) * Across(lower + c.First, wc));
-      },
-      row);
-}
-
-// The shown rows inside a canvas row are alike: the first is mixed, the
-// others are copied; and where the next canvas row has the same pixels
-// (the paper, mostly), its shown rows are copies too.
-template <TPixelOrder Order>
-class TInsideRows {
- public:
-  explicit TInsideRows(const TColumns& columns) : columns_(columns) {}
-
-  void Write(const std::vector<std::uint32_t>& pixels, std::uint32_t* row) {
-    if (last_ != nullptr && pixels == pixels_) {
-      std::copy(last_, last_ + columns_.Spans.size(), row);
-    } else {
-      MixOneRow<Order>(columns_, pixels.data(), row);
-      pixels_ = pixels;
-    }
-    last_ = row;
-  }
-
- private:
-  const TColumns& columns_;
-  std::vector<std::uint32_t> pixels_;  // the canvas pixels under last_
-  const std::uint32_t* last_ = nullptr;
-};
 
 }  // namespace
 
 // Separable in its reading: every canvas row that the rectangle needs is
 // read once into a buffer (in the output's order, white beyond the canvas),
-// and each shown row mixes one or two of those. A shown row across two
-// canvas rows that agree is mixed inside one of them: the same sums.
+// and its shown row inside it computed once; each shown row starts as a
+// copy of that and mixes in the next canvas row where that differs.
 template <TPixelOrder Order>
 void ScaleFractional(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                      std::int32_t outStride) {
   const TColumns columns(rect.Left, rect.Right, q);
   const std::int64_t firstColumn = columns.FirstCanvasColumn;
-  std::vector<std::uint32_t> upper(columns.Pixels()), lower(columns.Pixels());
+  std::vector<std::uint32_t> upper(columns.Pixels()), lower(columns.Pixels()),
+      inside(columns.Count());
   std::int64_t upperRow = INT64_MIN, lowerRow = INT64_MIN;
-  TInsideRows<Order> inside(columns);
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
     const TSpan r = SpanOf(y, q);
     if (r.First != upperRow) {
@@ -164,17 +152,17 @@ void ScaleFractional(const TImageIn& image, int q, const TRect& rect, std::uint3
         LoadRow<Order>(image, r.First, firstColumn, upper);
       }
       upperRow = r.First;
+      InsideRow<Order>(columns, upper.data(), inside.data());
     }
-    if (r.Weight != 4 && lowerRow != std::int64_t{r.First} + 1) {
+    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
+    std::copy(inside.begin(), inside.end(), row);
+    if (r.Weight == QuartersPerWhole) continue;
+    if (lowerRow != std::int64_t{r.First} + 1) {
       LoadRow<Order>(image, std::int64_t{r.First} + 1, firstColumn, lower);
       lowerRow = std::int64_t{r.First} + 1;
     }
-    std::uint32_t* row = out + std::int64_t{y - rect.Top} * outStride;
-    if (r.Weight == 4 || upper == lower)
-      inside.Write(upper, row);
-    else
-      MixTwoRows<Order>(columns, upper.data(), lower.data(), static_cast<std::uint64_t>(r.Weight),
-                        row);
+    MixAcrossRows<Order>(columns, upper.data(), lower.data(), static_cast<std::uint64_t>(r.Weight),
+                         row);
   }
 }
 
