@@ -7,8 +7,8 @@
 // Most of a drawing is paper, and a line is one or two canvas pixels wide:
 // a shown pixel is mostly the canvas pixel under it, and only where two
 // different canvas pixels meet under one shown pixel is there anything to
-// mix. A shown row is first taken from the nearest canvas pixels, then
-// mixed again where they differ.
+// mix. A shown row is first filled with the canvas pixel each shown pixel
+// starts in, then mixed where its area holds a different one.
 #include <algorithm>
 #include <utility>
 
