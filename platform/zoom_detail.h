@@ -43,13 +43,6 @@ inline TSpan SpanOf(std::int32_t j, int q) {
   return {Clamp32(first), static_cast<std::int32_t>(weight)};
 }
 
-inline std::vector<TSpan> Spans(std::int32_t from, std::int32_t to, int q) {
-  std::vector<TSpan> spans;
-  spans.reserve(static_cast<std::size_t>(std::max(0, to - from)));
-  for (std::int32_t j = from; j < to; ++j) spans.push_back(SpanOf(j, q));
-  return spans;
-}
-
 // A canvas pixel (0x00RRGGBB) in the order the output wants. Both orders
 // keep the three channels in the low three bytes of the word (RGBA as bytes
 // in memory on a little-endian processor), so the mixing below treats them

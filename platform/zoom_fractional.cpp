@@ -54,7 +54,8 @@ struct TColumns {
     const auto count = static_cast<std::size_t>(right - left);
     First.reserve(count);
     Weight.reserve(count);
-    for (const TSpan& c : Spans(left, right, q)) {
+    for (std::int32_t j = left; j < right; ++j) {
+      const TSpan c = SpanOf(j, q);
       if (c.Weight != QuartersPerWhole) Mixed.push_back(static_cast<std::int32_t>(First.size()));
       First.push_back(c.First);
       Weight.push_back(c.Weight);
