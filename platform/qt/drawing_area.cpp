@@ -159,7 +159,7 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
           CanvasPixelAt(FloorOf(logical.y() * d) - o.y(), quarters_)};
 }
 
-void TDrawingArea::ShowCanvasChanges() {
+void TDrawingArea::ShowCanvasChanges(TPaint when) {
   // Counted in canvas pixels: at a small zoom fewer, larger rectangles.
   const std::int64_t perCanvasPixel = std::int64_t{quarters_} * quarters_;
   const std::int64_t perWhole = QuartersPerWhole * QuartersPerWhole;
@@ -169,7 +169,11 @@ void TDrawingArea::ShowCanvasChanges() {
   JoinNearRects(changed, ShownPixelsPerRequest * perWhole / perCanvasPixel);
   QRegion region;
   for (const TRect& rect : changed) region += ToLogical(rect);
-  if (!region.isEmpty()) update(region);
+  if (region.isEmpty()) return;
+  if (when == TPaint::Now)
+    repaint(region);
+  else
+    update(region);
 }
 
 void TDrawingArea::UpdateCursor() {

@@ -22,9 +22,10 @@ class TDrawingArea : public QWidget {
   ~TDrawingArea() override;
 
   TForm& Form() const { return form_; }
-  // Schedules a repaint of what the canvas drew since the last call, as far
-  // as its pixels changed.
-  void ShowCanvasChanges();
+  // Repaints what the canvas drew since the last call, as far as its pixels
+  // changed: scheduled for the event loop, or at once (TPaint::Now).
+  enum class TPaint { Scheduled, Now };
+  void ShowCanvasChanges(TPaint when = TPaint::Scheduled);
   void UpdateCursor();
 
   // Quarter steps of device pixels per canvas pixel (platform/zoom.h).

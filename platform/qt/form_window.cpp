@@ -56,9 +56,10 @@ TFormWindow::TFormWindow(TForm& form)
   if (zoom_->StartQuarters() != MinZoomQuarters) zoom_->KeepInsideScreen();
 }
 
-void TFormWindow::Dispatch(const char* traceName, const std::function<void()>& handler) {
+void TFormWindow::Dispatch(const char* traceName, const std::function<void()>& handler,
+                           TDrawingArea::TPaint paint) {
   handler();
-  drawingArea_->ShowCanvasChanges();
+  drawingArea_->ShowCanvasChanges(paint);
   if (traceName) TraceEvent(traceName);
 }
 
@@ -197,8 +198,12 @@ void TFormWindow::CreateTimers() {
   for (TTimer* timer : form_.Timers()) {
     auto* clock = new QTimer(this);
     clock->setTimerType(Qt::PreciseTimer);
-    connect(clock, &QTimer::timeout, this,
-            [this, timer] { Dispatch("tick", [timer] { timer->Fire(); }); });
+    // A tick paints at once: the update request it would post costs the
+    // event loop a second wake-up every tick.
+    connect(clock, &QTimer::timeout, this, [this, timer] {
+      Dispatch(
+          "tick", [timer] { timer->Fire(); }, TDrawingArea::TPaint::Now);
+    });
     timers_.emplace_back(timer, clock);
     SyncTimer(*timer);
   }

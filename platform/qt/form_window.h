@@ -44,7 +44,8 @@ class TFormWindow : public QMainWindow {
   // Runs one event of the form's, shows what its handlers drew and notes it
   // in the trace under traceName (none: not traced). Every event of the
   // window's widgets, menus and timers comes this way.
-  void Dispatch(const char* traceName, const std::function<void()>& handler);
+  void Dispatch(const char* traceName, const std::function<void()>& handler,
+                TDrawingArea::TPaint paint = TDrawingArea::TPaint::Scheduled);
 
   // Changes that the form model reports through its host.
   void SyncControlVisibility(const TControl& control);

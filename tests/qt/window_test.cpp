@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "tests/qt/program_window.h"
 
@@ -162,6 +164,44 @@ TYPED_TEST(BothWindows, MouseReachesFormOutsidePanelAlsoBeyondTheEdges) {
   this->ClickAt(Qt::RightButton, QPoint(1, 1), &panel);  // on its border
   EXPECT_EQ(this->form->Tag, 2);
   EXPECT_EQ(this->TargetCount(), 2);
+}
+
+// Calls back for each event of one kind that reaches the watched object,
+// before the object handles it.
+class EventWatcher : public QObject {
+ public:
+  EventWatcher(QObject& watched, QEvent::Type type, std::function<void()> seen)
+      : type_(type), seen_(std::move(seen)) {
+    watched.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+ private:
+  QEvent::Type type_;
+  std::function<void()> seen_;
+};
+
+// A tick's drawing is painted within the timer's own event, not in a later
+// pass of the event loop: one wake-up a tick, not two.
+TYPED_TEST(BothWindows, TickPaintsWithinItsTimerEvent) {
+  this->ClickAt(Qt::LeftButton, QPoint(150, 300));
+  this->ClickAt(Qt::RightButton, Open);
+  ASSERT_TRUE(this->WaitForPhase(2));
+  int paints = 0, paintsBeforeTick = 0;
+  std::vector<int> paintedInTick;
+  EventWatcher paint(this->Area(), QEvent::Paint, [&] { ++paints; });
+  EventWatcher tickStart(this->Clock(), QEvent::Timer, [&] { paintsBeforeTick = paints; });
+  // Connected after the window's tick handler: runs right after it.
+  QObject::connect(&this->Clock(), &QTimer::timeout, &this->Area(),
+                   [&] { paintedInTick.push_back(paints - paintsBeforeTick); });
+  ASSERT_TRUE(this->WaitForPhase(this->scene->PhaseCount + 3));
+  ASSERT_GE(paintedInTick.size(), 3u);
+  for (int painted : paintedInTick) EXPECT_EQ(painted, 1);
 }
 
 // Every device pixel shows its canvas pixel: a whole enlargement, no smoothing.
