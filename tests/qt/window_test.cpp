@@ -196,8 +196,10 @@ TYPED_TEST(BothWindows, TickPaintsWithinItsTimerEvent) {
   std::vector<int> paintedInTick;
   EventWatcher paint(this->Area(), QEvent::Paint, [&] { ++paints; });
   EventWatcher tickStart(this->Clock(), QEvent::Timer, [&] { paintsBeforeTick = paints; });
-  // Connected after the window's tick handler: runs right after it.
-  QObject::connect(&this->Clock(), &QTimer::timeout, &this->Area(),
+  // Connected after the window's tick handler: runs right after it. The
+  // connection ends with tickEnd, before the counts it writes go out of scope.
+  QObject tickEnd;
+  QObject::connect(&this->Clock(), &QTimer::timeout, &tickEnd,
                    [&] { paintedInTick.push_back(paints - paintsBeforeTick); });
   ASSERT_TRUE(this->WaitForPhase(this->scene->PhaseCount + 3));
   ASSERT_GE(paintedInTick.size(), 3u);
