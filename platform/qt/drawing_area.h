@@ -25,7 +25,7 @@ class TDrawingArea : public QWidget {
   // Repaints what the canvas drew since the last call, as far as its pixels
   // changed: scheduled for the event loop, or at once (TPaint::Now).
   enum class TPaint { Scheduled, Now };
-  void ShowCanvasChanges(TPaint when = TPaint::Scheduled);
+  void ShowCanvasChanges(TPaint when);
   void UpdateCursor();
 
   // Quarter steps of device pixels per canvas pixel (platform/zoom.h).
