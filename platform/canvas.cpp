@@ -38,6 +38,17 @@ TColor TCanvas::Pixel(std::int32_t x, std::int32_t y) const {
                  static_cast<std::size_t>(x)];
 }
 
+void TCanvas::CopyIn(const TRect& rect, std::span<const std::uint32_t> pixels) {
+  const auto columns = static_cast<std::size_t>(rect.Right - rect.Left);
+  for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
+    const auto row = static_cast<std::size_t>(y - rect.Top);
+    std::memcpy(pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(rect.Left),
+                pixels.data() + row * columns, columns * sizeof(std::uint32_t));
+  }
+  MarkDirty(rect.Left, rect.Top, rect.Right, rect.Bottom);
+}
+
 void TCanvas::SetExcludedRects(std::vector<TRect> rects) {
   excluded_ = std::move(rects);
 }

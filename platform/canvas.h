@@ -67,6 +67,11 @@ class TCanvas {
   // or less gives an empty image.
   void Resize(std::int32_t width, std::int32_t height);
 
+  // Copies a block of pixels in as they are (rows of rect's width, top to
+  // bottom), for a canvas that mirrors another one; rect must lie inside the
+  // image. Excluded rectangles do not apply.
+  void CopyIn(const TRect& rect, std::span<const std::uint32_t> pixels);
+
   // Pixel read-back; outside the image answers clWhite.
   TColor Pixel(std::int32_t x, std::int32_t y) const;
   const std::uint32_t* Bits() const { return pixels_.data(); }

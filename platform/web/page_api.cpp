@@ -2,11 +2,13 @@
 #include "platform/web/page_api.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/scene_exchange.h"
+#include "platform/web/presenter.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
@@ -42,6 +44,21 @@ std::vector<char> textBuffer;
 std::size_t IndexOf(std::int32_t index) {
   return index < 0 ? SIZE_MAX : static_cast<std::size_t>(index);
 }
+
+// The picture's record for the page: the header, then the rectangles'
+// count and each rectangle's left, top, right, bottom.
+const std::int32_t* RectRecord(std::initializer_list<std::int32_t> header,
+                               const std::vector<platform::TRect>& rects) {
+  static std::vector<std::int32_t> record;
+  record = header;
+  record.push_back(static_cast<std::int32_t>(rects.size()));
+  for (const platform::TRect& rect : rects)
+    record.insert(record.end(), {rect.Left, rect.Top, rect.Right, rect.Bottom});
+  return record.data();
+}
+
+// The page's worker: the picture scaled and shown off the page's thread.
+platform::web::TPresenter presenter;
 
 }  // namespace
 
@@ -118,20 +135,51 @@ BQ_EXPORT const char* bq_take_updates() {
 }
 
 BQ_EXPORT const std::int32_t* bq_take_changes() {
-  static std::vector<std::int32_t> record;
-  record.assign(4, 0);
-  if (!pageBackend) return record.data();
+  if (!pageBackend) return platform::web::RectRecord({0, 0, 0}, {});
   const platform::web::TWebBackend::TChanges changes = pageBackend->TakeChanges();
   const platform::web::TShownImage& image = pageBackend->Image();
-  record = {changes.OtherUpdates ? 1 : 0, image.Width(), image.Height(),
-            static_cast<std::int32_t>(changes.Shown->size())};
-  for (const platform::TRect& rect : *changes.Shown)
-    record.insert(record.end(), {rect.Left, rect.Top, rect.Right, rect.Bottom});
-  return record.data();
+  return platform::web::RectRecord({changes.OtherUpdates ? 1 : 0, image.Width(), image.Height()},
+                                   *changes.Shown);
+}
+
+// [other updates, rectangles, packet words]; the packet at bq_canvas_packet.
+BQ_EXPORT const std::int32_t* bq_take_canvas_changes() {
+  static std::int32_t record[3];
+  if (!pageBackend) return record;
+  const platform::web::TWebBackend::TCanvasChanges changes = pageBackend->TakeCanvasChanges();
+  record[0] = changes.OtherUpdates ? 1 : 0;
+  record[1] = static_cast<std::int32_t>(changes.RectCount);
+  record[2] = static_cast<std::int32_t>(pageBackend->CanvasPacket().size());
+  return record;
+}
+
+BQ_EXPORT const std::uint32_t* bq_canvas_packet() {
+  return pageBackend ? pageBackend->CanvasPacket().data() : nullptr;
 }
 
 BQ_EXPORT const std::uint8_t* bq_shown_rgba() {
   return pageBackend ? pageBackend->Image().Rgba() : nullptr;
+}
+
+BQ_EXPORT std::uint32_t* bq_presenter_packet(std::int32_t words) {
+  constexpr std::int32_t MaxWords = 1 << 26;
+  return platform::web::presenter.PacketBuffer(
+      static_cast<std::size_t>(std::clamp(words, 0, MaxWords)));
+}
+
+// [shown width, shown height, rectangles, each left, top, right, bottom].
+BQ_EXPORT const std::int32_t* bq_presenter_show() {
+  const std::vector<platform::TRect>& shown = platform::web::presenter.Show();
+  const platform::web::TShownImage& image = platform::web::presenter.Image();
+  return platform::web::RectRecord({image.Width(), image.Height()}, shown);
+}
+
+BQ_EXPORT void bq_presenter_set_zoom(std::int32_t quarters) {
+  platform::web::presenter.SetZoom(quarters);
+}
+
+BQ_EXPORT const std::uint8_t* bq_presenter_rgba() {
+  return platform::web::presenter.Image().Rgba();
 }
 
 BQ_EXPORT std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight) {

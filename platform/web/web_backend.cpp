@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/design_density.h"
+#include "platform/web/canvas_packet.h"
 #include "platform/web/json_writer.h"
 #include "platform/zoom.h"
 
@@ -214,6 +215,21 @@ TWebBackend::TChanges TWebBackend::TakeChanges() {
   TakeDirtyRects();
   const TCanvas& canvas = form_->Canvas;
   changes.Shown = &image_.Update(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
+  return changes;
+}
+
+TWebBackend::TCanvasChanges TWebBackend::TakeCanvasChanges() {
+  TCanvasChanges changes;
+  changes.OtherUpdates = reported_ != CurrentState();
+  packet_.clear();
+  if (!form_) return changes;
+  TakeDirtyRects();
+  const TCanvas& canvas = form_->Canvas;
+  // No joining: the page copies each changed pixel once, whatever the count.
+  const std::vector<TRect> changed =
+      canvasTracker_.TakeChanged(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
+  changes.RectCount = changed.size();
+  if (!changed.empty()) PackCanvasRects(canvas, changed, packet_);
   return changes;
 }
 

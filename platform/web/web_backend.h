@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/change_tracker.h"
 #include "platform/dirty_region.h"
 #include "platform/web/shown_image.h"
 #include "platform/zoom.h"
@@ -88,6 +89,19 @@ class TWebBackend : public TBackend, public TFormHost {
     const std::vector<TRect>* Shown = nullptr;
   };
   TChanges TakeChanges();
+  // For a page whose worker scales and shows the picture (presenter.h):
+  // the parts of the canvas that changed, in canvas pixels, packed for the
+  // worker (canvas_packet.h, in CanvasPacket()); from now on they count as
+  // shown. All of the canvas the first time. Use either this or
+  // TakeChanges, not both.
+  struct TCanvasChanges {
+    bool OtherUpdates = false;
+    std::size_t RectCount = 0;
+  };
+  TCanvasChanges TakeCanvasChanges();
+  // The packet of the last TakeCanvasChanges; empty when nothing changed.
+  const std::vector<std::uint32_t>& CanvasPacket() const { return packet_; }
+
   // The canvas at the zoom, as the page shows it (kept by TakeChanges).
   const TShownImage& Image() const { return image_; }
 
@@ -129,6 +143,8 @@ class TWebBackend : public TBackend, public TFormHost {
   TDirtyRegion notShown_;  // dirty rectangles not yet in the image
   TShownImage image_;
   std::vector<TRect> noRects_;
+  TChangeTracker canvasTracker_;  // what the worker was sent
+  std::vector<std::uint32_t> packet_;
 };
 
 }  // namespace platform::web

@@ -14,51 +14,14 @@
 #include "core/animation.h"
 #include "core/mouse.h"
 #include "tests/support/ten_target_scene.h"
+#include "tests/web/page_copy.h"
 
 namespace {
 
 using platform::TRect;
 using platform::web::TShownImage;
-
-// What the page holds: a copy of the image, changed only where told.
-class TPageCopy {
- public:
-  void Put(const TShownImage& image, const std::vector<TRect>& rects) {
-    if (width_ != image.Width() || height_ != image.Height()) {
-      width_ = image.Width();
-      height_ = image.Height();
-      pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 0);  // a cleared <canvas>
-    }
-    for (const TRect& rect : rects) {
-      ASSERT_GE(rect.Left, 0);
-      ASSERT_GE(rect.Top, 0);
-      ASSERT_LE(rect.Right, width_);
-      ASSERT_LE(rect.Bottom, height_);
-      for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-        const std::size_t at = (std::size_t(y) * std::size_t(width_) + rect.Left) * 4;
-        std::memcpy(pixels_.data() + at, image.Rgba() + at,
-                    std::size_t(rect.Right - rect.Left) * 4);
-      }
-    }
-  }
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
-
- private:
-  std::int32_t width_ = 0, height_ = 0;
-  std::vector<std::uint8_t> pixels_;
-};
-
-// The whole canvas scaled in one go, as RGBA bytes.
-std::vector<std::uint8_t> ScaledAfresh(const platform::TCanvas& canvas, int quarters) {
-  const std::int32_t width = platform::ShownLength(canvas.Width(), quarters);
-  const std::int32_t height = platform::ShownLength(canvas.Height(), quarters);
-  std::vector<std::uint32_t> words(std::size_t(width) * std::size_t(height));
-  platform::ScaleRect({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, quarters,
-                      {0, 0, width, height}, words.data(), width, platform::TPixelOrder::Rgba);
-  std::vector<std::uint8_t> bytes(words.size() * 4);
-  std::memcpy(bytes.data(), words.data(), bytes.size());
-  return bytes;
-}
+using testsupport::ScaledAfresh;
+using testsupport::TPageCopy;
 
 // Quarnet with ten targets spread out; every tick, and every few ticks a
 // target dragged across the others, is followed by one update of the image.

@@ -14,6 +14,7 @@
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
 #include "platform/application.h"
+#include "platform/web/canvas_packet.h"
 #include "platform/zoom.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/text_checks.h"
@@ -23,6 +24,7 @@ namespace {
 using platform::Application;
 using platform::TMouseButton;
 using platform::web::TWebBackend;
+using platform::web::UnpackCanvasRects;
 
 // A program as its web main starts it, activated as by the page's first show.
 template <typename TFormClass>
@@ -196,6 +198,32 @@ TEST(WebBackend, ChangesKeepTheShownImageAtTheZoom) {
                  {std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel), 255});
   EXPECT_TRUE(std::equal(whole.begin(), whole.end(), backend.Image().Rgba()));
   EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "nothing drawn since";
+}
+
+// For a page with a worker: the canvas's changed parts, packed; a mirror
+// fed with every packet holds the canvas.
+TEST(WebBackend, CanvasChangesPackWhatChangedSinceTheLastTake) {
+  WebProgram program(quarnet::FrmQuarnet);
+  TWebBackend& backend = program.Backend();
+  const platform::TCanvas& canvas = program.Form().Canvas;
+  platform::TCanvas mirror;
+  const auto take = [&] {
+    const TWebBackend::TCanvasChanges changes = backend.TakeCanvasChanges();
+    if (changes.RectCount > 0) EXPECT_TRUE(UnpackCanvasRects(backend.CanvasPacket(), mirror));
+    return changes.RectCount;
+  };
+  EXPECT_EQ(take(), 1u) << "all of the canvas first";
+  EXPECT_EQ(take(), 0u) << "nothing drawn since";
+  EXPECT_TRUE(backend.CanvasPacket().empty());
+  program.Click(TMouseButton::mbLeft, 60, 300);
+  for (int tick = 0; tick < 3; ++tick) {
+    backend.TimerFire(0);
+    EXPECT_GT(take(), 0u) << "tick " << tick;
+  }
+  ASSERT_EQ(mirror.Width(), canvas.Width());
+  ASSERT_EQ(mirror.Height(), canvas.Height());
+  EXPECT_TRUE(
+      std::equal(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height(), mirror.Bits()));
 }
 
 // Keys reach the form through the page's entry point; the access record

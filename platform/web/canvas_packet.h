@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/canvas.h"
+
+namespace platform::web {
+
+// The changed parts of a canvas on their way from the page's program to the
+// worker that scales and shows them, as one block of 32-bit words (one
+// buffer handed over whole, no message per rectangle):
+//   width, height, count, count x (left, top, right, bottom),
+//   then each rectangle's pixels, rows top to bottom.
+void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
+                     std::vector<std::uint32_t>& packet);
+
+// Copies the packet's rectangles into the mirror, resizing it first to the
+// packet's canvas size. A malformed packet (sizes that do not add up, a
+// rectangle outside the canvas, a canvas larger than MaxMirrorSide) changes
+// nothing and answers false.
+constexpr std::int32_t MaxMirrorSide = 16384;
+bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror);
+
+}  // namespace platform::web

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/web/shown_image.h"
+
+namespace platform::web {
+
+// The page's picture in a worker beside the page: a mirror of the program's
+// canvas, kept up to date from the packets the page sends (canvas_packet.h),
+// and the shown image scaled from it, so that the page's own thread neither
+// scales nor puts pixels on the screen.
+class TPresenter {
+ public:
+  // Room for a packet of this many words; the next Show reads it.
+  std::uint32_t* PacketBuffer(std::size_t words);
+  // Takes the packet (if one was written) into the mirror and brings the
+  // shown image up to it. Returns the shown rectangles to put again. A
+  // malformed packet changes nothing.
+  const std::vector<TRect>& Show();
+  // A new zoom (quarter steps): the next Show scales all of the mirror.
+  void SetZoom(int quarters) { image_.SetZoom(quarters); }
+  const TShownImage& Image() const { return image_; }
+
+ private:
+  std::vector<std::uint32_t> packet_;
+  TCanvas mirror_;
+  TShownImage image_;
+};
+
+}  // namespace platform::web
