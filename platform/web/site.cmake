@@ -12,6 +12,7 @@ set(BQ_WEB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} CACHE INTERNAL "")
 set(BQ_WEB_LINK_OPTIONS
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createProgram
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
+  -sINCOMING_MODULE_JS_API=instantiateWasm,noInitialRun,locateFile
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString
   CACHE INTERNAL "")
 file(GLOB BQ_WEB_PAGE_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/page/*.js)
@@ -34,6 +35,9 @@ set_property(TARGET web_site PROPERTY BQ_SITE_FILES index.html)
 # <program>.html: the program's module (<program>.mjs and .wasm, built into
 # page_parts/) bundled with the page's scripts by esbuild, the module's
 # bytes as base64 in the bundle, then style and script put into the page.
+# One plain script without imports or import.meta: the page's worker runs
+# the same text as a classic worker (a module worker does not start from a
+# page opened as a file in chromium).
 function(bq_web_program program form_library)
   set(BQ_PROGRAM ${program})
   string(SUBSTRING ${program} 0 1 first)
@@ -58,7 +62,8 @@ function(bq_web_program program form_library)
   configure_file(${BQ_WEB_SOURCE_DIR}/templates/program.html.in ${work}/${program}.html.in @ONLY)
   add_custom_command(
     OUTPUT ${BQ_WEB_SITE}/${program}.html
-    COMMAND ${BQ_ESBUILD} ${work}/${program}.entry.js --bundle --format=esm --minify
+    COMMAND ${BQ_ESBUILD} ${work}/${program}.entry.js --bundle --format=iife --minify
+            --define:import.meta.url=undefined
             --loader:.wasm=base64 --legal-comments=none --log-level=warning
             --outfile=${work}/${program}.js
     COMMAND ${BQ_ESBUILD} ${page}/page.css --minify --log-level=warning

@@ -4,7 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
-  Black, Green, Red, canvasHash, countNear, eventually, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, sharedBrowser, sleep,
+  Black, Green, Red, canvasHash, countNear, eventually, madeByThePage, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, sharedBrowser, sleep,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
@@ -124,7 +124,9 @@ test("Aufhoeren ends the program; nothing left localhost", async () => {
   await page.locator("[data-name=UMenEnde]").click();
   assert.equal(await page.locator(".stage").count(), 0);
   assert.ok((await page.locator("body").textContent()).includes("Brisel ist beendet."));
+  assert.ok(await eventually(() => page.workers().length === 0), "the picture's worker ended too");
   assert.deepEqual(onlyLocal(requests, shared.server.origin), []);
-  assert.deepEqual(requests, [`${shared.server.origin}/brisel.html`], "the page is the one file");
+  assert.deepEqual(requests.filter((url) => !madeByThePage(url)), [`${shared.server.origin}/brisel.html`],
+                   "the page is the one file");
   assert.deepEqual(errors, []);
 });

@@ -86,11 +86,12 @@ export async function mouseClick(page, x, y, button = "left") {
 
 // Pixels of one colour (0xRRGGBB) in the canvas within a square of the radius.
 // The <canvas> holds the shown pixels: these read canvas pixels at 1x only.
+// The page reads them through the stage (readShown): a worker may draw them.
 export function countNear(page, x, y, radius, colour) {
-  return page.evaluate(([x, y, radius, colour]) => {
+  return page.evaluate(async ([x, y, radius, colour]) => {
     const canvas = document.querySelector(".stage canvas");
     const left = Math.max(0, x - radius), top = Math.max(0, y - radius);
-    const data = canvas.getContext("2d").getImageData(left, top, 2 * radius + 1, 2 * radius + 1).data;
+    const data = await canvas.readShown(left, top, 2 * radius + 1, 2 * radius + 1);
     let count = 0;
     for (let i = 0; i < data.length; i += 4)
       count += ((data[i] << 16) | (data[i + 1] << 8) | data[i + 2]) === colour ? 1 : 0;
@@ -100,12 +101,26 @@ export function countNear(page, x, y, radius, colour) {
 
 // A hash of the whole canvas image, to tell whether the drawing goes on.
 export function canvasHash(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
     const canvas = document.querySelector(".stage canvas");
-    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const { imageWidth, imageHeight } = canvas.dataset;
+    const data = await canvas.readShown(0, 0, Number(imageWidth), Number(imageHeight));
     let hash = 2166136261;
     for (let i = 0; i < data.length; i += 4) hash = Math.imul(hash ^ data[i] ^ (data[i + 1] << 8) ^ (data[i + 2] << 16), 16777619);
     return hash >>> 0;
+  });
+}
+
+// The whole <canvas> image: { width, height, base64 } of its RGBA bytes.
+export function shownImage(page) {
+  return page.evaluate(async () => {
+    const canvas = document.querySelector(".stage canvas");
+    const [width, height] = [Number(canvas.dataset.imageWidth), Number(canvas.dataset.imageHeight)];
+    const data = await canvas.readShown(0, 0, width, height);
+    let binary = "";
+    for (let i = 0; i < data.length; i += 0x8000)
+      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
+    return { width, height, base64: btoa(binary) };
   });
 }
 
@@ -131,5 +146,11 @@ export async function nextTick(page) {
 
 // Every request of the page went to the local server.
 export function onlyLocal(requests, origin) {
-  return requests.filter((url) => !url.startsWith(origin + "/") && !url.startsWith("data:"));
+  return requests.filter((url) => !url.startsWith(origin + "/") && !madeByThePage(url));
+}
+
+// Addresses of what the page holds in memory: data: and blob: (the script
+// of the worker that shows the picture); nothing goes out for them.
+export function madeByThePage(url) {
+  return /^["']?(data|blob):/.test(url);
 }

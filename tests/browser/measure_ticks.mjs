@@ -48,7 +48,7 @@ async function measureTicks(browser, origin, screen, seconds) {
   const wall = (Date.now() - start) / 1000;
   const zoom = await page.evaluate(() => {
     const c = document.querySelector(".stage canvas");
-    return (c.width / Number(c.dataset.width)).toFixed(2);
+    return (Number(c.dataset.imageWidth) / Number(c.dataset.width)).toFixed(2);
   });
   await context.close();
   return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom };

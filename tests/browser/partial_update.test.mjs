@@ -5,21 +5,9 @@
 // the test's, so nothing moves while the two are read.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { mouseClick, pagePoint, sharedBrowser } from "./harness.mjs";
+import { mouseClick, pagePoint, sharedBrowser, shownImage } from "./harness.mjs";
 
 const shared = sharedBrowser();
-
-// The shown picture's bytes (the <canvas> image) and its size.
-function shownBytes(page) {
-  return page.evaluate(() => {
-    const c = document.querySelector(".stage canvas");
-    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    let binary = "";
-    for (let i = 0; i < data.length; i += 0x8000)
-      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return { width: c.width, height: c.height, base64: btoa(binary) };
-  });
-}
 
 const cssPerPixel = (page) =>
   page.evaluate(() => document.querySelector(".stage canvas").dataset.cssPerPixel);
@@ -61,9 +49,9 @@ for (const { name, ...screen } of screens) {
     await page.mouse.up();
     await page.clock.runFor(3000);
 
-    const ticked = await shownBytes(page);
+    const ticked = await shownImage(page);
     await repaintWhole(page, screen.viewport);
-    const repainted = await shownBytes(page);
+    const repainted = await shownImage(page);
     assert.deepEqual([ticked.width, ticked.height], [repainted.width, repainted.height]);
     const [a, b] = [ticked, repainted].map((s) => Buffer.from(s.base64, "base64"));
     let wrong = 0, inked = 0;

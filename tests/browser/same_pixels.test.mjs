@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One scripted session on a fake clock, in the single file from file:// and
-// in the served page: the canvas after "Anhalten" is the same, pixel for
-// pixel, and it shows what the session drew.
+// in the served page, with the picture drawn by the page's worker and by the
+// page itself (a browser without a canvas for workers): the canvas after
+// "Anhalten" is the same, pixel for pixel, and it shows what the session drew.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
@@ -12,8 +13,19 @@ import { canvasHash, clickCanvas, clickElement, countNear, waitForFirstDrawing }
 
 const shared = sharedBrowser();
 
-async function session(url) {
+// Browsers where the page must draw the picture itself.
+const WithoutWorkerCanvas = () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; };
+const WorkerThatFails = () => {
+  window.Worker = class extends EventTarget {
+    constructor() { super(); queueMicrotask(() => this.onerror?.(new Event("error"))); }
+    postMessage() {}
+    terminate() {}
+  };
+};
+
+async function session(url, browserLimit = null) {
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
+  if (browserLimit) await context.addInitScript(browserLimit);
   // Time stands still but where the session lets it pass: the same ticks.
   await context.clock.install({ time: 0 });
   await context.clock.pauseAt(1000);
@@ -32,6 +44,7 @@ async function session(url) {
   await clickElement(tab, ".menubar button[data-name=MenHalt]");
   await context.clock.runFor(500);  // stopped: no tick changes the picture
   const picture = {
+    drawnBy: await page.evaluate(() => document.querySelector(".stage canvas").dataset.picture),
     hash: await canvasHash(tab),
     source: await countNear(tab, 120, 283, 3, Red),
     targets: await Promise.all([[450, 100], [500, 350], [300, 480]].map(([x, y]) => countNear(tab, x, y, 3, Green))),
@@ -44,5 +57,10 @@ test("the same session in the single file and in the served page: the same canva
   const single = await session(pathToFileURL(path.join(SiteDir, "brisel.html")).href);
   const served = await session(`${shared.server.origin}/brisel.html`);
   assert.ok(single.source >= 5 && single.targets.every((count) => count >= 5), JSON.stringify(single));
+  assert.equal(single.drawnBy, "worker");
   assert.deepEqual(served, single);
+  for (const limit of [WithoutWorkerCanvas, WorkerThatFails]) {
+    const byPage = await session(`${shared.server.origin}/brisel.html`, limit);
+    assert.deepEqual(byPage, { ...single, drawnBy: "page" }, limit.name);
+  }
 });

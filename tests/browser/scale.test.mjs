@@ -4,7 +4,7 @@
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Red, countNear, mouseClick, nextTick, openProgram, sharedBrowser } from "./harness.mjs";
+import { Red, countNear, mouseClick, nextTick, openProgram, sharedBrowser, shownImage } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
 const shared = sharedBrowser();
@@ -20,14 +20,7 @@ const screens = [
 
 // The <canvas> image as 0xRRGGBB values, row by row.
 async function shownPixels(page) {
-  const bytes = Buffer.from(await page.evaluate(() => {
-    const c = document.querySelector(".stage canvas");
-    const data = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
-    let binary = "";
-    for (let i = 0; i < data.length; i += 0x8000)
-      binary += String.fromCharCode.apply(null, data.subarray(i, i + 0x8000));
-    return btoa(binary);
-  }), "base64");
+  const bytes = Buffer.from((await shownImage(page)).base64, "base64");
   return (i) => (bytes[4 * i] << 16) | (bytes[4 * i + 1] << 8) | bytes[4 * i + 2];
 }
 
@@ -43,7 +36,7 @@ for (const { quarters, shrunk, ...screen } of screens) {
     await page.locator("[data-name=MenHalt]").click();  // closes the drop-down
     const shownSize = await page.evaluate(() => {
       const c = document.querySelector(".stage canvas");
-      return [c.width, c.height];
+      return [Number(c.dataset.imageWidth), Number(c.dataset.imageHeight)];
     });
     // The shown pixels, and a white margin that makes the image whole CSS pixels.
     [819, 541].forEach((length, i) => {

@@ -9,8 +9,8 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchEngine } from "./engines.mjs";
-import { SiteDir } from "./harness.mjs";
-import { ProgramChecks, linksOf } from "./page_checks.mjs";
+import { SiteDir, madeByThePage } from "./harness.mjs";
+import { ProgramChecks, linksOf, waitForFirstDrawing } from "./page_checks.mjs";
 
 export function singleFileSuite(engineName) {
   let engine, folder;
@@ -30,6 +30,9 @@ export function singleFileSuite(engineName) {
       await copyFile(path.join(SiteDir, `${program}.html`), file);
       const url = pathToFileURL(file).href;
       const tab = await engine.open(url);
+      await waitForFirstDrawing(tab);
+      const drawnBy = await tab.evaluate(() => document.querySelector(".stage canvas").dataset.picture);
+      assert.equal(drawnBy, "worker", "the picture drawn off the page's thread");
       await ProgramChecks[program](tab);
       assert.deepEqual(await linksOf(tab), [], "no link to an index that is not there");
       await assertNothingBeyond(tab, url);
@@ -42,7 +45,7 @@ export function singleFileSuite(engineName) {
 // every engine the page's own record of what it loaded (resource timing) and
 // every address that its elements and style name.
 export async function assertNothingBeyond(tab, url) {
-  const beyond = (urls) => urls.filter((u) => u !== url && !/^["']?data:/.test(u));
+  const beyond = (urls) => urls.filter((u) => u !== url && !madeByThePage(u));
   if (tab.requests) assert.deepEqual(beyond(tab.requests), [], "requests beyond the file");
   assert.deepEqual(beyond(await tab.evaluate(
     () => performance.getEntriesByType("resource").map((entry) => entry.name))), [], "resources loaded");

@@ -13,7 +13,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { newTab } from "./engines.mjs";
-import { launchBrowser } from "./harness.mjs";
+import { launchBrowser, onlyLocal } from "./harness.mjs";
 import { checkBrisel, checkQuarnet, linksOf } from "./page_checks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -66,7 +66,7 @@ test("the unpacked zip served by python3 -m http.server: index and both programs
   await page.locator("a[href='index.html']").click();
   await page.locator("a[href='quarnet.html']").click();
   await checkQuarnet(tab);
-  assert.deepEqual(requests.filter((url) => !url.startsWith(`${origin}/`) && !url.startsWith("data:")), []);
+  assert.deepEqual(onlyLocal(requests, origin), []);
   assert.deepEqual(errors, []);
   await context.close();
 });

@@ -12,22 +12,29 @@ import { Stage } from "./stage.js";
 
 // Instantiates the program's module (its main creates the form), builds the
 // window in the page and runs it: each event goes to the form, then the page
-// shows what the form reports changed. createModule resolves to the module.
-export async function start(createModule) {
-  const api = bindApi(await createModule());
+// shows what the form reports changed. createModule resolves to the module,
+// presenterReady to the worker that shows the picture or null (presenter.js).
+export async function start(createModule, presenterReady = Promise.resolve(null)) {
+  const [module, presenter] = await Promise.all([createModule(), presenterReady]);
+  const api = bindApi(module);
   performance.mark("bq-module-ready");
   const form = api.describeForm();
   document.title = form.caption;
 
+  let firstDrawing = false;
   const timers = new FormTimers((index) => {
     const updates = dispatch((a) => a.timerFire(index));
-    // For the start-up figure: the first tick that drew (the first grating).
-    if (updates.drew && !document.body.dataset.firstDrawing)
+    // For the start-up figure: the first tick that drew (the first grating),
+    // once it is on the <canvas>.
+    if (!updates.drew || firstDrawing) return;
+    firstDrawing = true;
+    stage.whenShown().then(() => {
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
+    });
   });
   // The timer runs from the window's creation, while the page is built.
   timers.sync(api.takeUpdates().timers);
-  const stage = new Stage(form, api);
+  const stage = new Stage(form, api, presenter);
   const access = new PageAccess(form.caption, stage, (index) => input((a) => a.controlClick(index)));
   const box = new MessageBox(access.main);
   let closed = false;
@@ -39,8 +46,7 @@ export async function start(createModule) {
   // with drew: whether the picture changed.
   let last = {};
   function show() {
-    const changes = api.takeChanges();
-    stage.paintChanges(changes);
+    const changes = stage.showChanges();
     if (changes.other) {
       last = api.takeUpdates();
       showUpdates(last);
@@ -53,9 +59,10 @@ export async function start(createModule) {
     if (last.closed && !closed) {
       closed = true;
       timers.stopAll();
+      stage.close();
       document.body.replaceChildren(closedNotice(form.caption));
     }
-    return { ...last, message: changes.other ? last.message : null, drew: changes.rects.length > 0 };
+    return { ...last, message: changes.other ? last.message : null, drew: changes.drew };
   }
   function showUpdates(updates) {
     stage.setCursor(updates.cursor);

@@ -1,12 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import { start } from "./app.js";
+import { instantiatingFrom } from "./instance.js";
 import { offerInstallWhenServed } from "./install.js";
+import { runPresenter, startPresenter } from "./presenter.js";
 
 // The page's start: the program's WebAssembly module travels inside the
-// page as base64 and is instantiated from those bytes, so the page needs
-// nothing but its own file.
+// page as base64 and is compiled from those bytes, so the page needs nothing
+// but its own file. The same script run in a worker (no document there) is
+// the worker that shows the picture; it gets the compiled module from here.
 export function boot(program, createProgram, moduleBase64) {
-  start(() => createProgram({ wasmBinary: bytesOfBase64(moduleBase64) }));
+  if (typeof document === "undefined") {
+    runPresenter(createProgram);
+    return;
+  }
+  const compiled = WebAssembly.compile(bytesOfBase64(moduleBase64));
+  const presenterReady = startPresenter(compiled);
+  start(() => compiled.then((module) => createProgram(instantiatingFrom(module))), presenterReady);
   offerInstallWhenServed(program);
 }
 

@@ -41,6 +41,17 @@ export function bindApi(module) {
       }
       return { other: other !== 0, rects: record.subarray(at + 4, at + 4 + 4 * count), image };
     },
+    // The same for a page whose worker shows the picture: { other, packet },
+    // packet: the canvas's changed parts for the worker, bytes in the
+    // module's memory (valid until the next call into it), null when no
+    // pixel changed.
+    takeCanvasChanges() {
+      const at = module._bq_take_canvas_changes() >> 2;
+      const [other, count, words] = int32s().subarray(at, at + 3);
+      const start = module._bq_canvas_packet();
+      return { other: other !== 0,
+               packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null };
+    },
     largestZoom: (width, height) => module._bq_largest_zoom(width, height),
     setZoom: (quarters) => module._bq_set_zoom(quarters),
     shownLength: (length) => module._bq_shown_length(length),

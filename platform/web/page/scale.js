@@ -12,11 +12,12 @@ export function planScale(api, availableWidth, availableHeight, devicePixelRatio
   const dpr = devicePixelRatio > 0 ? devicePixelRatio : 1;
   const deviceWidth = Math.floor(availableWidth * dpr + 1e-6);
   const deviceHeight = Math.floor(availableHeight * dpr + 1e-6);
-  api.setZoom(api.largestZoom(deviceWidth, deviceHeight));
+  const quarters = api.largestZoom(deviceWidth, deviceHeight);
+  api.setZoom(quarters);
   const shownWidth = api.shownLength(width);
   const shownHeight = api.shownLength(height);
   const shrink = Math.min(1, deviceWidth / shownWidth, deviceHeight / shownHeight);
-  return { shownWidth, shownHeight, cssWidth: (shownWidth * shrink) / dpr,
+  return { quarters, shownWidth, shownHeight, cssWidth: (shownWidth * shrink) / dpr,
            cssHeight: (shownHeight * shrink) / dpr, smooth: shrink < 1 };
 }
 

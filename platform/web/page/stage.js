@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+import { PagePicture, WorkerPicture } from "./picture.js";
 import { canvasPixelAt, planScale } from "./scale.js";
 
 // The smallest size of at least n device pixels that is a whole number of
@@ -11,9 +12,11 @@ function wholeInCss(n, dpr) {
 const cssColor = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0");
 
 // The drawing area: a <canvas> that only ever receives our image through
-// putImageData, and the child controls laid over it at their canvas places.
+// putImageData (on this thread or a worker's: picture.js), and the child
+// controls laid over it at their canvas places.
 export class Stage {
-  constructor(form, api) {
+  // presenter: the worker that shows the picture, or null.
+  constructor(form, api, presenter) {
     this.api = api;
     this.width = form.width;
     this.height = form.height;
@@ -22,10 +25,13 @@ export class Stage {
     this.canvas = document.createElement("canvas");
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
-    // Desynchronized: a changed canvas reaches the screen without the page's
-    // frame commit, which would copy the whole (at a zoom, large) image on
-    // the main thread every tick.
-    this.context = this.canvas.getContext("2d", { alpha: false, desynchronized: true });
+    this.picture = presenter
+      ? new WorkerPicture(this.canvas, api, presenter) : new PagePicture(this.canvas, api);
+    this.canvas.dataset.picture = presenter ? "worker" : "page";
+    // The RGBA bytes of a part of the <canvas> (for tools and tests): its
+    // own pixels cannot be read where a worker draws them.
+    this.canvas.readShown = (left, top, width, height) => this.picture.read(left, top, width, height);
+    this.imageWidth = this.imageHeight = 0;
     this.element.append(this.canvas);
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
     this.cssScale = 1;
@@ -65,13 +71,10 @@ export class Stage {
     const [imageWidth, imageHeight] = plan.smooth
       ? [plan.shownWidth, plan.shownHeight]
       : [wholeInCss(plan.shownWidth, dpr), wholeInCss(plan.shownHeight, dpr)];
-    const resized = this.canvas.width !== imageWidth || this.canvas.height !== imageHeight;
-    if (resized) {
-      this.canvas.width = imageWidth;  // clears it: shown again below
-      this.canvas.height = imageHeight;
-      this.fillWhite(plan.shownWidth, 0, imageWidth, imageHeight);  // the margin
-      this.fillWhite(0, plan.shownHeight, plan.shownWidth, imageHeight);
-    }
+    this.imageWidth = imageWidth;
+    this.imageHeight = imageHeight;
+    this.canvas.dataset.imageWidth = imageWidth;
+    this.canvas.dataset.imageHeight = imageHeight;
     const scale = plan.smooth ? plan.cssWidth / plan.shownWidth : 1 / dpr;
     const width = `${imageWidth * scale}px`;
     const height = `${imageHeight * scale}px`;
@@ -86,11 +89,22 @@ export class Stage {
         fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
       });
     }
-    // A new zoom scales the whole picture again; a new size of the <canvas>
-    // (which clears it) needs all of it; else only what changed meanwhile.
-    const changes = this.api.takeChanges();
-    if (resized && changes.image) this.context.putImageData(changes.image, 0, 0);
-    else this.paintChanges(changes);
+    this.picture.fit(imageWidth, imageHeight, plan.shownWidth, plan.shownHeight, plan.quarters);
+  }
+
+  // After an event: shows what changed in the picture. Returns { other,
+  // drew } (picture.js).
+  showChanges() {
+    return this.picture.showChanges();
+  }
+
+  whenShown() {
+    return this.picture.whenShown();
+  }
+
+  // The program has ended: a worker that shows the picture ends too.
+  close() {
+    this.picture.close();
   }
 
   // A canvas pixel must start on a device pixel, or nearest-neighbour
@@ -108,29 +122,13 @@ export class Stage {
   // Client coordinates -> canvas pixel, also beyond the drawing's edges.
   toCanvas(clientX, clientY) {
     const box = this.canvas.getBoundingClientRect();
-    return [canvasPixelAt(this.api, clientX - box.left, box.width, this.canvas.width),
-            canvasPixelAt(this.api, clientY - box.top, box.height, this.canvas.height)];
+    return [canvasPixelAt(this.api, clientX - box.left, box.width, this.imageWidth),
+            canvasPixelAt(this.api, clientY - box.top, box.height, this.imageHeight)];
   }
 
   // Client coordinates of a canvas pixel's centre (for hints over the drawing).
   toStage(x, y) {
     return [(x + 0.5) * this.cssScale, (y + 0.5) * this.cssScale];
-  }
-
-  fillWhite(left, top, right, bottom) {
-    if (right <= left || bottom <= top) return;
-    const white = new ImageData(right - left, bottom - top);
-    white.data.fill(255);
-    this.context.putImageData(white, left, top);
-  }
-
-  // Shows the parts of the shown image that changed (api.takeChanges()),
-  // each straight from the module's memory.
-  paintChanges({ rects, image }) {
-    for (let i = 0; i < rects.length; i += 4) {
-      const [left, top, right, bottom] = rects.subarray(i, i + 4);
-      this.context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
-    }
   }
 
   showControls(visible) {

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two ways the picture reaches the page's <canvas>. Both show the same
+// pixels: the module's shared scaler computes them either way.
+//
+// A picture: fit(imageWidth, imageHeight, shownWidth, shownHeight, quarters)
+// after a new zoom or <canvas> size; showChanges() after every event,
+// returning { other, drew } (whether more than the picture changed, whether
+// the picture did); whenShown() resolves once all handed over is on the
+// <canvas>; read(left, top, width, height) resolves to the RGBA bytes there;
+// close() when the program has ended.
+
+// The page's thread scales the changed parts and puts them (putImageData).
+export class PagePicture {
+  constructor(canvas, api) {
+    this.canvas = canvas;
+    this.api = api;
+    // Desynchronized: a changed canvas reaches the screen without the page's
+    // frame commit, which would copy the whole (at a zoom, large) image on
+    // the main thread every tick.
+    this.context = canvas.getContext("2d", { alpha: false, desynchronized: true });
+  }
+
+  fit(imageWidth, imageHeight, shownWidth, shownHeight) {
+    const resized = this.canvas.width !== imageWidth || this.canvas.height !== imageHeight;
+    if (resized) {
+      this.canvas.width = imageWidth;  // clears it: shown again below
+      this.canvas.height = imageHeight;
+      this.fillWhite(shownWidth, 0, imageWidth, imageHeight);  // the margin
+      this.fillWhite(0, shownHeight, shownWidth, imageHeight);
+    }
+    // A new zoom scales the whole picture again; a new size of the <canvas>
+    // (which clears it) needs all of it; else only what changed meanwhile.
+    const changes = this.api.takeChanges();
+    if (resized && changes.image) this.context.putImageData(changes.image, 0, 0);
+    else this.put(changes);
+  }
+
+  fillWhite(left, top, right, bottom) {
+    if (right <= left || bottom <= top) return;
+    const white = new ImageData(right - left, bottom - top);
+    white.data.fill(255);
+    this.context.putImageData(white, left, top);
+  }
+
+  showChanges() {
+    const changes = this.api.takeChanges();
+    this.put(changes);
+    return { other: changes.other, drew: changes.rects.length > 0 };
+  }
+
+  // The parts of the shown image that changed, each straight from the
+  // module's memory.
+  put({ rects, image }) {
+    for (let i = 0; i < rects.length; i += 4) {
+      const [left, top, right, bottom] = rects.subarray(i, i + 4);
+      this.context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
+    }
+  }
+
+  whenShown() {
+    return Promise.resolve();
+  }
+
+  close() {}
+
+  read(left, top, width, height) {
+    return Promise.resolve(this.context.getImageData(left, top, width, height).data);
+  }
+}
+
+const MaxSpares = 3;
+
+// A worker (presenter.js) scales and puts; the page's thread hands it the
+// changed canvas pixels, a small part of what it would scale and put.
+export class WorkerPicture {
+  constructor(canvas, api, worker) {
+    this.api = api;
+    this.worker = worker;
+    this.answers = new Map();  // request id -> resolve
+    this.nextId = 0;
+    this.size = [];
+    // Buffers that carried packets, back from the worker: a fresh one a
+    // tick would cost the page more than the copy into it.
+    this.spares = [];
+    worker.onmessage = ({ data }) => {
+      if (data.spare) return this.spares.length < MaxSpares && this.spares.push(data.spare);
+      this.answers.get(data.id)?.(data.pixels);
+      this.answers.delete(data.id);
+    };
+    const offscreen = canvas.transferControlToOffscreen();
+    worker.postMessage({ canvas: offscreen }, [offscreen]);
+  }
+
+  fit(imageWidth, imageHeight, shownWidth, shownHeight, quarters) {
+    const size = [imageWidth, imageHeight, quarters];
+    if (size.some((value, i) => value !== this.size[i])) this.worker.postMessage({ fit: size });
+    this.size = size;
+    this.showChanges();
+  }
+
+  showChanges() {
+    const { other, packet } = this.api.takeCanvasChanges();
+    if (packet) {
+      const buffer = this.bufferOf(packet.length);
+      new Uint8Array(buffer, 0, packet.length).set(packet);
+      this.worker.postMessage({ packet: buffer, bytes: packet.length }, [buffer]);
+    }
+    return { other, drew: packet !== null };
+  }
+
+  bufferOf(bytes) {
+    const fits = this.spares.findIndex((buffer) => buffer.byteLength >= bytes);
+    if (fits >= 0) return this.spares.splice(fits, 1)[0];
+    return new ArrayBuffer(Math.ceil((bytes * 5) / 4));  // room for a few more changes
+  }
+
+  ask(message) {
+    const id = this.nextId++;
+    return new Promise((resolve) => {
+      this.answers.set(id, resolve);
+      this.worker.postMessage(message(id));
+    });
+  }
+
+  whenShown() {
+    return this.ask((id) => ({ ping: id }));
+  }
+
+  close() {
+    this.worker.terminate();
+  }
+
+  read(left, top, width, height) {
+    return this.ask((id) => ({ read: [id, left, top, width, height] }));
+  }
+}

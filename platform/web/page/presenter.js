@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import { instantiatingFrom } from "./instance.js";
+
+// The picture on a worker thread: a second instance of the program's module
+// in a worker, run from this page's own script, keeps a mirror of the canvas
+// from the changed parts the page sends, scales it with the scaler that every
+// host shares and puts it on the page's <canvas>. The page's thread then
+// only ticks, finds what changed and hands over those canvas pixels.
+
+// Where a worker cannot show a canvas, or does not start within this time,
+// the page scales and puts the picture itself.
+const ReadyTimeoutMs = 2000;
+
+// The page's side: a worker that has its instance of the compiled module
+// (a promise) ready, or null.
+export function startPresenter(compiled) {
+  const script = document.querySelector("script[type=module]")?.textContent;
+  if (!script || !canShowFromWorker()) return Promise.resolve(null);
+  let worker;
+  const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
+  try {
+    worker = new Worker(url, { name: "presenter" });
+  } catch {
+    URL.revokeObjectURL(url);
+    return Promise.resolve(null);
+  }
+  compiled.then((module) => worker.postMessage({ module }), () => {});
+  return new Promise((resolve) => {
+    const settle = (ready) => {
+      clearTimeout(timeout);
+      URL.revokeObjectURL(url);
+      worker.onmessage = worker.onerror = null;
+      if (!ready) worker.terminate();
+      resolve(ready ? worker : null);
+    };
+    const timeout = setTimeout(() => settle(false), ReadyTimeoutMs);
+    worker.onmessage = ({ data }) => settle(data?.ready === true);
+    worker.onerror = () => settle(false);
+  });
+}
+
+function canShowFromWorker() {
+  return typeof OffscreenCanvas === "function" && typeof Worker === "function" &&
+    "transferControlToOffscreen" in HTMLCanvasElement.prototype;
+}
+
+// The worker's side. Messages, in order:
+//   { module }: the compiled module (answered with { ready });
+//   { canvas }: the page's <canvas>, transferred;
+//   { fit: [width, height, quarters] }: a new size of the <canvas> (white
+//     where the picture does not reach) and the zoom;
+//   { packet, bytes }: an ArrayBuffer whose first bytes are the canvas's
+//     changed parts (canvas_packet.h); the buffer goes back as { spare };
+//   { read: [id, left, top, width, height] }: answered with { id, pixels },
+//     the RGBA bytes shown there (for tools and tests);
+//   { ping: id }: answered with { id } once everything before is shown.
+export function runPresenter(createProgram) {
+  const waiting = [];
+  let show = null;
+  self.onmessage = ({ data }) => {
+    if (data.module) return instantiate(data.module);
+    return show ? show(data) : waiting.push(data);
+  };
+  const instantiate = (compiled) => {
+    // noInitialRun: this instance runs no program, it only shows pictures.
+    createProgram({ ...instantiatingFrom(compiled), noInitialRun: true }).then((module) => {
+      show = presenterOf(module);
+      waiting.splice(0).forEach(show);
+      self.postMessage({ ready: true });
+    }, () => self.postMessage({ ready: false }));
+  };
+}
+
+function presenterOf(module) {
+  let context = null;
+  let image = null;
+  const imageAt = (width, height) => {
+    const pixels = module._bq_presenter_rgba();
+    if (image?.data.buffer !== module.HEAPU8.buffer || image.data.byteOffset !== pixels ||
+        image.width !== width || image.height !== height) {
+      image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4),
+                            width, height);
+    }
+    return image;
+  };
+  // Brings the shown image up to the mirror and puts what changed (all of
+  // it when asked).
+  const showChanged = (all) => {
+    const at = module._bq_presenter_show() >> 2;
+    const record = new Int32Array(module.HEAPU8.buffer);
+    const [width, height, count] = record.subarray(at, at + 3);
+    if (!context || width === 0 || height === 0) return;
+    const shown = imageAt(width, height);
+    if (all) return context.putImageData(shown, 0, 0);
+    for (let i = at + 3; i < at + 3 + 4 * count; i += 4) {
+      const [left, top, right, bottom] = record.subarray(i, i + 4);
+      context.putImageData(shown, 0, 0, left, top, right - left, bottom - top);
+    }
+  };
+  return (message) => {
+    if (message.canvas) {
+      context = message.canvas.getContext("2d", { alpha: false });
+    } else if (message.fit) {
+      const [width, height, quarters] = message.fit;
+      Object.assign(context.canvas, { width, height });  // cleared: white, then all of it
+      context.fillStyle = "#fff";
+      context.fillRect(0, 0, width, height);
+      module._bq_presenter_set_zoom(quarters);
+      showChanged(true);
+    } else if (message.packet) {
+      const bytes = new Uint8Array(message.packet, 0, message.bytes);
+      module.HEAPU8.set(bytes, module._bq_presenter_packet(bytes.length >> 2));
+      showChanged(false);
+      self.postMessage({ spare: message.packet }, [message.packet]);
+    } else if (message.read) {
+      const [id, left, top, width, height] = message.read;
+      const pixels = context.getImageData(left, top, width, height).data;
+      self.postMessage({ id, pixels }, [pixels.buffer]);
+    } else if (message.ping !== undefined) {
+      self.postMessage({ id: message.ping });
+    }
+  };
+}
