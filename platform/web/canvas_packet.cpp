@@ -52,21 +52,24 @@ void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
   }
 }
 
-bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror) {
+bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror,
+                       std::vector<TRect>& copied) {
   if (packet.size() < HeaderWords) return false;
   const auto width = static_cast<std::int32_t>(packet[0]);
   const auto height = static_cast<std::int32_t>(packet[1]);
   const std::size_t count = packet[2];
   if (width < 0 || height < 0 || width > MaxMirrorSide || height > MaxMirrorSide) return false;
   if (count > (packet.size() - HeaderWords) / RectWords) return false;
-  const std::span<const std::uint32_t> rects = packet.subspan(HeaderWords, count * RectWords);
-  std::span<const std::uint32_t> pixels = packet.subspan(HeaderWords + rects.size());
-  if (PixelWordsNeeded(rects, width, height) != pixels.size()) return false;
+  const std::span<const std::uint32_t> rectWords = packet.subspan(HeaderWords, count * RectWords);
+  std::span<const std::uint32_t> pixels = packet.subspan(HeaderWords + rectWords.size());
+  if (PixelWordsNeeded(rectWords, width, height) != pixels.size()) return false;
   if (width != mirror.Width() || height != mirror.Height()) mirror.Resize(width, height);
-  for (std::size_t at = 0; at < rects.size(); at += RectWords) {
-    const TRect rect = RectAt(rects.subspan(at, RectWords));
+  copied.clear();
+  for (std::size_t at = 0; at < rectWords.size(); at += RectWords) {
+    const TRect rect = RectAt(rectWords.subspan(at, RectWords));
     mirror.CopyIn(rect, pixels.first(PixelsOf(rect)));
     pixels = pixels.subspan(PixelsOf(rect));
+    copied.push_back(rect);
   }
   return true;
 }

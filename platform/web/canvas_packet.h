@@ -18,10 +18,11 @@ void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
                      std::vector<std::uint32_t>& packet);
 
 // Copies the packet's rectangles into the mirror, resizing it first to the
-// packet's canvas size. A malformed packet (sizes that do not add up, a
-// rectangle outside the canvas, a canvas larger than MaxMirrorSide) changes
-// nothing and answers false.
+// packet's canvas size, and puts them in `copied`. A malformed packet (sizes
+// that do not add up, a rectangle outside the canvas, a canvas larger than
+// MaxMirrorSide) changes nothing and answers false.
 constexpr std::int32_t MaxMirrorSide = 16384;
-bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror);
+bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror,
+                       std::vector<TRect>& copied);
 
 }  // namespace platform::web

@@ -10,10 +10,14 @@ std::uint32_t* TPresenter::PacketBuffer(std::size_t words) {
   return packet_.data();
 }
 
+// The shown image looks at the packet's rectangles only: they are what
+// changed, unlike the mirror's dirty region, which joins them.
 const std::vector<TRect>& TPresenter::Show() {
-  if (!packet_.empty()) UnpackCanvasRects(packet_, mirror_);
+  copied_.clear();
+  if (!packet_.empty()) UnpackCanvasRects(packet_, mirror_, copied_);
   packet_.clear();
-  return image_.Update(mirror_, mirror_.TakeDirtyRects());
+  mirror_.TakeDirtyRects();
+  return image_.Update(mirror_, copied_);
 }
 
 }  // namespace platform::web

@@ -28,6 +28,7 @@ class TPresenter {
 
  private:
   std::vector<std::uint32_t> packet_;
+  std::vector<TRect> copied_;  // the rectangles of the last packet
   TCanvas mirror_;
   TShownImage image_;
 };

@@ -99,12 +99,15 @@ TEST(CanvasPacket, MalformedPacketsChangeNothing) {
   };
   for (const auto& c : cases) {
     TCanvas mirror(8, 6);
-    EXPECT_FALSE(UnpackCanvasRects(c.Packet, mirror)) << c.What;
+    std::vector<TRect> copied{{9, 9, 9, 9}};
+    EXPECT_FALSE(UnpackCanvasRects(c.Packet, mirror, copied)) << c.What;
     EXPECT_EQ(mirror.Pixel(3, 2), platform::clWhite) << c.What;
     EXPECT_TRUE(mirror.TakeDirtyRects().empty()) << c.What;
   }
   TCanvas mirror(3, 3);  // a new size comes with the packet
-  ASSERT_TRUE(UnpackCanvasRects(good, mirror));
+  std::vector<TRect> copied;
+  ASSERT_TRUE(UnpackCanvasRects(good, mirror, copied));
+  EXPECT_EQ(copied, (std::vector<TRect>{{1, 1, 7, 5}, {0, 5, 2, 6}}));
   ASSERT_EQ(mirror.Width(), 8);
   for (std::int32_t y = 0; y < 6; ++y) {
     for (std::int32_t x = 0; x < 8; ++x) {

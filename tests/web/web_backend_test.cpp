@@ -207,9 +207,11 @@ TEST(WebBackend, CanvasChangesPackWhatChangedSinceTheLastTake) {
   TWebBackend& backend = program.Backend();
   const platform::TCanvas& canvas = program.Form().Canvas;
   platform::TCanvas mirror;
+  std::vector<platform::TRect> copied;
   const auto take = [&] {
     const TWebBackend::TCanvasChanges changes = backend.TakeCanvasChanges();
-    if (changes.RectCount > 0) EXPECT_TRUE(UnpackCanvasRects(backend.CanvasPacket(), mirror));
+    if (changes.RectCount > 0)
+      EXPECT_TRUE(UnpackCanvasRects(backend.CanvasPacket(), mirror, copied));
     return changes.RectCount;
   };
   EXPECT_EQ(take(), 1u) << "all of the canvas first";
