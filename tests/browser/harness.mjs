@@ -56,10 +56,22 @@ export function launchBrowser() {
   });
 }
 
+// Browsers where the page must draw the picture itself (init scripts): one
+// whose workers cannot show a canvas, one whose worker does not start.
+export const WithoutWorkerCanvas = () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; };
+export const WorkerThatFails = () => {
+  window.Worker = class extends EventTarget {
+    constructor() { super(); queueMicrotask(() => this.dispatchEvent(new Event("error"))); }
+    postMessage() {}
+    terminate() {}
+  };
+};
+
 // A page of the site with every request it makes recorded.
-// The default screen shows the drawing at 1x.
-export async function openProgram(browser, origin, program, contextOptions = {}) {
+// The default screen shows the drawing at 1x; browserLimit: one of the above.
+export async function openProgram(browser, origin, program, contextOptions = {}, browserLimit = null) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...contextOptions });
+  if (browserLimit) await context.addInitScript(browserLimit);
   const requests = [];
   context.on("request", (request) => requests.push(request.url()));
   const page = await context.newPage();
@@ -72,7 +84,7 @@ export async function openProgram(browser, origin, program, contextOptions = {})
 
 // The canvas pixel's centre in page coordinates.
 export async function pagePoint(page, x, y) {
-  const box = await page.locator(".stage canvas").boundingBox();
+  const box = await page.locator(".stage canvas").first().boundingBox();  // not a stand-in
   const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
   return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
 }

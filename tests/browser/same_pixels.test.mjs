@@ -8,20 +8,10 @@ import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { newTab } from "./engines.mjs";
-import { Green, Red, SiteDir, sharedBrowser } from "./harness.mjs";
+import { Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, sharedBrowser } from "./harness.mjs";
 import { canvasHash, clickCanvas, clickElement, countNear, waitForFirstDrawing } from "./page_checks.mjs";
 
 const shared = sharedBrowser();
-
-// Browsers where the page must draw the picture itself.
-const WithoutWorkerCanvas = () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; };
-const WorkerThatFails = () => {
-  window.Worker = class extends EventTarget {
-    constructor() { super(); queueMicrotask(() => this.onerror?.(new Event("error"))); }
-    postMessage() {}
-    terminate() {}
-  };
-};
 
 async function session(url, browserLimit = null) {
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });

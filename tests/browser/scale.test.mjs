@@ -4,7 +4,7 @@
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Red, countNear, mouseClick, nextTick, openProgram, sharedBrowser, shownImage } from "./harness.mjs";
+import { Red, WorkerThatFails, countNear, mouseClick, nextTick, openProgram, sharedBrowser, shownImage } from "./harness.mjs";
 import { decodePng } from "./png.mjs";
 
 const shared = sharedBrowser();
@@ -14,6 +14,8 @@ const screens = [
   { viewport: { width: 1800, height: 1200 }, deviceScaleFactor: 1, quarters: 8 },
   { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 2, quarters: 9 },
   { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1.5, quarters: 7 },
+  // The page's own drawing over the <canvas> that went to a worker that failed.
+  { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1.5, quarters: 7, limit: WorkerThatFails },
   { viewport: { width: 1500, height: 1000 }, deviceScaleFactor: 1.25, quarters: 9 },
   { viewport: { width: 600, height: 400 }, deviceScaleFactor: 1, quarters: 4, shrunk: true },
 ];
@@ -24,11 +26,13 @@ async function shownPixels(page) {
   return (i) => (bytes[4 * i] << 16) | (bytes[4 * i + 1] << 8) | bytes[4 * i + 2];
 }
 
-for (const { quarters, shrunk, ...screen } of screens) {
+for (const { quarters, shrunk, limit, ...screen } of screens) {
   const { width, height } = screen.viewport;
   const dpr = screen.deviceScaleFactor;
-  test(`${width} x ${height} at ratio ${dpr}: zoom ${quarters / 4}`, async () => {
-    const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel", screen);
+  test(`${width} x ${height} at ratio ${dpr}: zoom ${quarters / 4}${limit ? ", drawn by the page" : ""}`, async () => {
+    const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel", screen, limit);
+    const drawnBy = await page.evaluate(() => document.querySelector(".stage canvas").dataset.picture);
+    assert.equal(drawnBy, limit ? "page" : "worker");
     await mouseClick(page, 301, 402);  // the source, aimed through the zoom
     await mouseClick(page, 500, 120, "right");
     assert.ok(await nextTick(page));  // a tick has drawn them
@@ -46,7 +50,7 @@ for (const { quarters, shrunk, ...screen } of screens) {
     });
 
     if (!shrunk) {
-      const box = await page.locator(".stage canvas").boundingBox();
+      const box = await page.locator(".stage canvas").first().boundingBox();
       assert.deepEqual([box.width * dpr, box.height * dpr].map(Math.round), shownSize);
       const screenshot = decodePng(await page.screenshot());
       const [left, top] = [Math.round(box.x * dpr), Math.round(box.y * dpr)];

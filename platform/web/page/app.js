@@ -12,11 +12,10 @@ import { Stage } from "./stage.js";
 
 // Instantiates the program's module (its main creates the form), builds the
 // window in the page and runs it: each event goes to the form, then the page
-// shows what the form reports changed. createModule resolves to the module,
-// presenterReady to the worker that shows the picture or null (presenter.js).
-export async function start(createModule, presenterReady = Promise.resolve(null)) {
-  const [module, presenter] = await Promise.all([createModule(), presenterReady]);
-  const api = bindApi(module);
+// shows what the form reports changed. createModule resolves to the module;
+// presenter: the worker that shows the picture, or null (presenter.js).
+export async function start(createModule, presenter = null) {
+  const api = bindApi(await createModule());
   performance.mark("bq-module-ready");
   const form = api.describeForm();
   document.title = form.caption;

@@ -14,8 +14,8 @@ export function boot(program, createProgram, moduleBase64) {
     return;
   }
   const compiled = WebAssembly.compile(bytesOfBase64(moduleBase64));
-  const presenterReady = startPresenter(compiled);
-  start(() => compiled.then((module) => createProgram(instantiatingFrom(module))), presenterReady);
+  const presenter = startPresenter(compiled);
+  start(() => compiled.then((module) => createProgram(instantiatingFrom(module))), presenter);
   offerInstallWhenServed(program);
 }
 

@@ -126,8 +126,12 @@ export class WorkerPicture {
     return this.ask((id) => ({ ping: id }));
   }
 
+  // Ends the worker; what was asked of it and not yet answered resolves to
+  // undefined.
   close() {
     this.worker.terminate();
+    for (const resolve of this.answers.values()) resolve(undefined);
+    this.answers.clear();
   }
 
   read(left, top, width, height) {

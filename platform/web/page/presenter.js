@@ -7,36 +7,42 @@ import { instantiatingFrom } from "./instance.js";
 // host shares and puts it on the page's <canvas>. The page's thread then
 // only ticks, finds what changed and hands over those canvas pixels.
 
-// Where a worker cannot show a canvas, or does not start within this time,
-// the page scales and puts the picture itself.
+// A worker that has not started within this time is given up: the page
+// then scales and puts the picture itself.
 const ReadyTimeoutMs = 2000;
 
-// The page's side: a worker that has its instance of the compiled module
-// (a promise) ready, or null.
+// The page's side, at once: { worker, ready } or null where no worker can
+// show a canvas. The worker takes messages from the start and holds them
+// until its instance of the compiled module is ready; ready resolves to
+// whether it got that far (a worker that failed is ended).
 export function startPresenter(compiled) {
   const script = document.querySelector("script[type=module]")?.textContent;
-  if (!script || !canShowFromWorker()) return Promise.resolve(null);
+  if (!script || !canShowFromWorker()) return null;
   let worker;
   const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
   try {
     worker = new Worker(url, { name: "presenter" });
   } catch {
     URL.revokeObjectURL(url);
-    return Promise.resolve(null);
+    return null;
   }
   compiled.then((module) => worker.postMessage({ module }), () => {});
-  return new Promise((resolve) => {
-    const settle = (ready) => {
+  const ready = new Promise((resolve) => {
+    const settle = (started) => {
       clearTimeout(timeout);
       URL.revokeObjectURL(url);
-      worker.onmessage = worker.onerror = null;
-      if (!ready) worker.terminate();
-      resolve(ready ? worker : null);
+      worker.removeEventListener("message", readyMessage);
+      worker.removeEventListener("error", failed);
+      if (!started) worker.terminate();
+      resolve(started);
     };
-    const timeout = setTimeout(() => settle(false), ReadyTimeoutMs);
-    worker.onmessage = ({ data }) => settle(data?.ready === true);
-    worker.onerror = () => settle(false);
+    const readyMessage = ({ data }) => data?.ready !== undefined && settle(data.ready === true);
+    const failed = () => settle(false);
+    const timeout = setTimeout(failed, ReadyTimeoutMs);
+    worker.addEventListener("message", readyMessage);
+    worker.addEventListener("error", failed);
   });
+  return { worker, ready };
 }
 
 function canShowFromWorker() {

@@ -15,7 +15,7 @@ const cssColor = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0
 // putImageData (on this thread or a worker's: picture.js), and the child
 // controls laid over it at their canvas places.
 export class Stage {
-  // presenter: the worker that shows the picture, or null.
+  // presenter: the worker that shows the picture ({ worker, ready }), or null.
   constructor(form, api, presenter) {
     this.api = api;
     this.width = form.width;
@@ -26,13 +26,18 @@ export class Stage {
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
     this.picture = presenter
-      ? new WorkerPicture(this.canvas, api, presenter) : new PagePicture(this.canvas, api);
+      ? new WorkerPicture(this.canvas, api, presenter.worker) : new PagePicture(this.canvas, api);
     this.canvas.dataset.picture = presenter ? "worker" : "page";
+    presenter?.ready.then((started) => started || this.drawOnPage());
     // The RGBA bytes of a part of the <canvas> (for tools and tests): its
     // own pixels cannot be read where a worker draws them.
-    this.canvas.readShown = (left, top, width, height) => this.picture.read(left, top, width, height);
+    // A read that a worker given up left unanswered goes to the page's drawing.
+    const read = (picture, ...rect) => picture.read(...rect).then((bytes) =>
+      bytes ?? (picture !== this.picture ? read(this.picture, ...rect) : bytes));
+    this.canvas.readShown = (...rect) => read(this.picture, ...rect);
     this.imageWidth = this.imageHeight = 0;
     this.element.append(this.canvas);
+    this.standIn = null;
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
     this.cssScale = 1;
   }
@@ -79,8 +84,10 @@ export class Stage {
     const width = `${imageWidth * scale}px`;
     const height = `${imageHeight * scale}px`;
     Object.assign(this.element.style, { width, height });
-    Object.assign(this.canvas.style, { width, height });
-    this.canvas.classList.toggle("smooth", plan.smooth);
+    for (const canvas of [this.canvas, this.standIn].filter(Boolean)) {
+      Object.assign(canvas.style, { width, height });
+      canvas.classList.toggle("smooth", plan.smooth);
+    }
     this.alignToDevicePixels();
     for (const { element, control } of this.controls) {
       const [left, top, width, height] = control.bounds.map((v) => v * this.cssScale);
@@ -89,7 +96,24 @@ export class Stage {
         fontSize: `${Math.abs(control.font.height) * this.cssScale}px`,
       });
     }
-    this.picture.fit(imageWidth, imageHeight, plan.shownWidth, plan.shownHeight, plan.quarters);
+    this.fitted = [imageWidth, imageHeight, plan.shownWidth, plan.shownHeight, plan.quarters];
+    this.picture.fit(...this.fitted);
+  }
+
+  // The worker did not start (after the <canvas> went to it): a second
+  // <canvas> on top, which the page draws itself, shows the picture; input
+  // and focus stay with the first.
+  drawOnPage() {
+    this.picture.close();
+    this.standIn = document.createElement("canvas");
+    this.standIn.className = "stand-in";
+    this.standIn.setAttribute("aria-hidden", "true");
+    Object.assign(this.standIn.style, { width: this.canvas.style.width, height: this.canvas.style.height });
+    this.standIn.classList.toggle("smooth", this.canvas.classList.contains("smooth"));
+    this.canvas.after(this.standIn);
+    this.picture = new PagePicture(this.standIn, this.api);
+    this.canvas.dataset.picture = "page";
+    if (this.fitted) this.picture.fit(...this.fitted);
   }
 
   // After an event: shows what changed in the picture. Returns { other,
