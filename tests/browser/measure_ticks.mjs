@@ -46,12 +46,12 @@ async function measureTicks(browser, origin, screen, seconds) {
   await sleep(seconds * 1000);
   const spent = (await busy()) - before;
   const wall = (Date.now() - start) / 1000;
-  const zoom = await page.evaluate(() => {
+  const [zoom, drawnBy] = await page.evaluate(() => {
     const c = document.querySelector(".stage canvas");
-    return (Number(c.dataset.imageWidth) / Number(c.dataset.width)).toFixed(2);
+    return [(Number(c.dataset.imageWidth) / Number(c.dataset.width)).toFixed(2), c.dataset.picture];
   });
   await context.close();
-  return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom };
+  return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom, drawnBy };
 }
 
 // The native tick of the same run: bq_bench's Quarnet tick with ten targets.
@@ -70,7 +70,7 @@ const browser = await launchBrowser();
 console.log(`quarnet, ten targets, main thread over ${seconds} s:`);
 for (const screen of Screens) {
   const r = await measureTicks(browser, server.origin, screen, seconds);
-  console.log(`  ${screen.name} (zoom ${r.zoom}): busy ${r.busyPercent.toFixed(1)} %, ` +
+  console.log(`  ${screen.name} (zoom ${r.zoom}, drawn by the ${r.drawnBy}): busy ${r.busyPercent.toFixed(1)} %, ` +
               `${r.msPerTick.toFixed(2)} ms per tick`);
 }
 console.log(`  ${nativeTick()}`);

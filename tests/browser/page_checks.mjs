@@ -17,6 +17,14 @@ export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
   return drawn;
 }
 
+// Who draws the picture once the page has settled: "worker" (the page's
+// worker, once it has started; the page draws until then) or "page".
+export async function drawnBy(tab, timeoutMs = 5000) {
+  const now = () => tab.evaluate(() => document.querySelector(".stage canvas").dataset.picture);
+  await eventually(async () => (await now()) === "worker", timeoutMs);
+  return now();
+}
+
 // The pixel counts and the hash read the <canvas> through any engine's tab:
 // each tab offers evaluate() as a playwright page does.
 export { canvasHash, countNear };

@@ -9,7 +9,7 @@ import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { newTab } from "./engines.mjs";
 import { Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, sharedBrowser } from "./harness.mjs";
-import { canvasHash, clickCanvas, clickElement, countNear, waitForFirstDrawing } from "./page_checks.mjs";
+import { canvasHash, clickCanvas, clickElement, countNear, drawnBy, waitForFirstDrawing } from "./page_checks.mjs";
 
 const shared = sharedBrowser();
 
@@ -34,7 +34,7 @@ async function session(url, browserLimit = null) {
   await clickElement(tab, ".menubar button[data-name=MenHalt]");
   await context.clock.runFor(500);  // stopped: no tick changes the picture
   const picture = {
-    drawnBy: await page.evaluate(() => document.querySelector(".stage canvas").dataset.picture),
+    drawnBy: await drawnBy(tab, browserLimit ? 500 : 5000),
     hash: await canvasHash(tab),
     source: await countNear(tab, 120, 283, 3, Red),
     targets: await Promise.all([[450, 100], [500, 350], [300, 480]].map(([x, y]) => countNear(tab, x, y, 3, Green))),

@@ -10,7 +10,7 @@ import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchEngine } from "./engines.mjs";
 import { SiteDir, madeByThePage } from "./harness.mjs";
-import { ProgramChecks, linksOf, waitForFirstDrawing } from "./page_checks.mjs";
+import { ProgramChecks, drawnBy, linksOf, waitForFirstDrawing } from "./page_checks.mjs";
 
 export function singleFileSuite(engineName) {
   let engine, folder;
@@ -31,8 +31,7 @@ export function singleFileSuite(engineName) {
       const url = pathToFileURL(file).href;
       const tab = await engine.open(url);
       await waitForFirstDrawing(tab);
-      const drawnBy = await tab.evaluate(() => document.querySelector(".stage canvas").dataset.picture);
-      assert.equal(drawnBy, "worker", "the picture drawn off the page's thread");
+      assert.equal(await drawnBy(tab), "worker", "the picture drawn off the page's thread");
       await ProgramChecks[program](tab);
       assert.deepEqual(await linksOf(tab), [], "no link to an index that is not there");
       await assertNothingBeyond(tab, url);

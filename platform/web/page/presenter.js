@@ -8,13 +8,12 @@ import { instantiatingFrom } from "./instance.js";
 // only ticks, finds what changed and hands over those canvas pixels.
 
 // A worker that has not started within this time is given up: the page
-// then scales and puts the picture itself.
-const ReadyTimeoutMs = 2000;
+// goes on scaling and putting the picture itself.
+const ReadyTimeoutMs = 5000;
 
 // The page's side, at once: { worker, ready } or null where no worker can
-// show a canvas. The worker takes messages from the start and holds them
-// until its instance of the compiled module is ready; ready resolves to
-// whether it got that far (a worker that failed is ended).
+// show a canvas. ready resolves to whether the worker's instance of the
+// compiled module is ready (a worker that failed is ended).
 export function startPresenter(compiled) {
   const script = document.querySelector("script[type=module]")?.textContent;
   if (!script || !canShowFromWorker()) return null;
@@ -51,7 +50,8 @@ function canShowFromWorker() {
 }
 
 // The worker's side. Messages, in order:
-//   { module }: the compiled module (answered with { ready });
+//   { module }: the compiled module (answered with { ready }), then
+//   the page's, once it had the answer:
 //   { canvas }: the page's <canvas>, transferred;
 //   { fit: [width, height, quarters] }: a new size of the <canvas> (white
 //     where the picture does not reach) and the zoom;
@@ -61,17 +61,11 @@ function canShowFromWorker() {
 //     the RGBA bytes shown there (for tools and tests);
 //   { ping: id }: answered with { id } once everything before is shown.
 export function runPresenter(createProgram) {
-  const waiting = [];
-  let show = null;
   self.onmessage = ({ data }) => {
-    if (data.module) return instantiate(data.module);
-    return show ? show(data) : waiting.push(data);
-  };
-  const instantiate = (compiled) => {
     // noInitialRun: this instance runs no program, it only shows pictures.
-    createProgram({ ...instantiatingFrom(compiled), noInitialRun: true }).then((module) => {
-      show = presenterOf(module);
-      waiting.splice(0).forEach(show);
+    createProgram({ ...instantiatingFrom(data.module), noInitialRun: true }).then((module) => {
+      const show = presenterOf(module);
+      self.onmessage = ({ data }) => show(data);
       self.postMessage({ ready: true });
     }, () => self.postMessage({ ready: false }));
   };

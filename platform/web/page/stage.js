@@ -25,19 +25,15 @@ export class Stage {
     this.canvas = document.createElement("canvas");
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
-    this.picture = presenter
-      ? new WorkerPicture(this.canvas, api, presenter.worker) : new PagePicture(this.canvas, api);
-    this.canvas.dataset.picture = presenter ? "worker" : "page";
-    presenter?.ready.then((started) => started || this.drawOnPage());
+    this.standIn = null;
+    this.picture = new PagePicture(presenter ? this.createStandIn() : this.canvas, api);
+    this.canvas.dataset.picture = "page";
+    presenter?.ready.then((started) => started && this.handOver(presenter.worker));
     // The RGBA bytes of a part of the <canvas> (for tools and tests): its
     // own pixels cannot be read where a worker draws them.
-    // A read that a worker given up left unanswered goes to the page's drawing.
-    const read = (picture, ...rect) => picture.read(...rect).then((bytes) =>
-      bytes ?? (picture !== this.picture ? read(this.picture, ...rect) : bytes));
-    this.canvas.readShown = (...rect) => read(this.picture, ...rect);
+    this.canvas.readShown = (...rect) => this.picture.read(...rect);
     this.imageWidth = this.imageHeight = 0;
-    this.element.append(this.canvas);
-    this.standIn = null;
+    this.element.prepend(this.canvas);
     this.controls = form.controls.map((control, index) => this.createControl(control, index));
     this.cssScale = 1;
   }
@@ -100,22 +96,6 @@ export class Stage {
     this.picture.fit(...this.fitted);
   }
 
-  // The worker did not start (after the <canvas> went to it): a second
-  // <canvas> on top, which the page draws itself, shows the picture; input
-  // and focus stay with the first.
-  drawOnPage() {
-    this.picture.close();
-    this.standIn = document.createElement("canvas");
-    this.standIn.className = "stand-in";
-    this.standIn.setAttribute("aria-hidden", "true");
-    Object.assign(this.standIn.style, { width: this.canvas.style.width, height: this.canvas.style.height });
-    this.standIn.classList.toggle("smooth", this.canvas.classList.contains("smooth"));
-    this.canvas.after(this.standIn);
-    this.picture = new PagePicture(this.standIn, this.api);
-    this.canvas.dataset.picture = "page";
-    if (this.fitted) this.picture.fit(...this.fitted);
-  }
-
   // After an event: shows what changed in the picture. Returns { other,
   // drew } (picture.js).
   showChanges() {
@@ -129,6 +109,30 @@ export class Stage {
   // The program has ended: a worker that shows the picture ends too.
   close() {
     this.picture.close();
+  }
+
+  // Until the worker has started (where it never does, for good) the page
+  // draws the picture itself on a second <canvas> on top; input and focus
+  // stay with the first, which is left without a context for the worker.
+  createStandIn() {
+    this.standIn = document.createElement("canvas");
+    this.standIn.className = "stand-in";
+    this.standIn.setAttribute("aria-hidden", "true");
+    this.element.append(this.standIn);
+    return this.standIn;
+  }
+
+  // The worker draws from now on; the stand-in goes once the worker's
+  // picture is on the screen (a frame after the worker has put it).
+  handOver(worker) {
+    if (!this.element.isConnected) return worker.terminate();  // the program has ended
+    this.picture = new WorkerPicture(this.canvas, this.api, worker);
+    this.canvas.dataset.picture = "worker";
+    if (this.fitted) this.picture.fit(...this.fitted);
+    this.picture.whenShown().then(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+      this.standIn.remove();
+      this.standIn = null;
+    })));
   }
 
   // A canvas pixel must start on a device pixel, or nearest-neighbour
