@@ -83,7 +83,7 @@ export class WorkerPicture {
     // tick would cost the page more than the copy into it.
     this.spares = [];
     worker.onmessage = ({ data }) => {
-      if (data.spare) return this.spares.length < MaxSpares && this.spares.push(data.spare);
+      if (data.spare) return this.spares.unshift(data.spare) > MaxSpares && this.spares.pop();
       this.answers.get(data.id)?.(data.pixels);
       this.answers.delete(data.id);
     };
@@ -108,8 +108,11 @@ export class WorkerPicture {
     return { other, drew: packet !== null };
   }
 
+  // A spare that fits and is not much larger (the first packet, all of the
+  // canvas, is many times a tick's): the larger the buffer handed over, the
+  // more the engine's memory accounting works.
   bufferOf(bytes) {
-    const fits = this.spares.findIndex((buffer) => buffer.byteLength >= bytes);
+    const fits = this.spares.findIndex((buffer) => buffer.byteLength >= bytes && buffer.byteLength <= 2 * bytes);
     if (fits >= 0) return this.spares.splice(fits, 1)[0];
     return new ArrayBuffer(Math.ceil((bytes * 5) / 4));  // room for a few more changes
   }
