@@ -17,14 +17,15 @@ TRect RectAt(std::span<const std::uint32_t> words) {
   return {value(0), value(1), value(2), value(3)};
 }
 
-// The pixel words the rectangles need, or SIZE_MAX where one lies outside.
+// The pixel words the rectangles need, or SIZE_MAX where one lies outside
+// or they need more than `available`.
 std::size_t PixelWordsNeeded(std::span<const std::uint32_t> rects, std::int32_t width,
-                             std::int32_t height) {
+                             std::int32_t height, std::size_t available) {
   std::size_t total = 0;
   for (std::size_t at = 0; at < rects.size(); at += RectWords) {
     const TRect rect = RectAt(rects.subspan(at, RectWords));
     if (rect.IsEmpty() || rect.Left < 0 || rect.Top < 0 || rect.Right > width ||
-        rect.Bottom > height)
+        rect.Bottom > height || PixelsOf(rect) > available - total)
       return SIZE_MAX;
     total += PixelsOf(rect);
   }
@@ -62,7 +63,7 @@ bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror,
   if (count > (packet.size() - HeaderWords) / RectWords) return false;
   const std::span<const std::uint32_t> rectWords = packet.subspan(HeaderWords, count * RectWords);
   std::span<const std::uint32_t> pixels = packet.subspan(HeaderWords + rectWords.size());
-  if (PixelWordsNeeded(rectWords, width, height) != pixels.size()) return false;
+  if (PixelWordsNeeded(rectWords, width, height, pixels.size()) != pixels.size()) return false;
   if (width != mirror.Width() || height != mirror.Height()) mirror.Resize(width, height);
   copied.clear();
   for (std::size_t at = 0; at < rectWords.size(); at += RectWords) {

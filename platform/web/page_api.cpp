@@ -161,10 +161,11 @@ BQ_EXPORT const std::uint8_t* bq_shown_rgba() {
   return pageBackend ? pageBackend->Image().Rgba() : nullptr;
 }
 
+// Room for a packet of that many words; null for a size beyond any canvas's.
 BQ_EXPORT std::uint32_t* bq_presenter_packet(std::int32_t words) {
   constexpr std::int32_t MaxWords = 1 << 26;
-  return platform::web::presenter.PacketBuffer(
-      static_cast<std::size_t>(std::clamp(words, 0, MaxWords)));
+  if (words < 0 || words > MaxWords) return nullptr;
+  return platform::web::presenter.PacketBuffer(static_cast<std::size_t>(words));
 }
 
 // [shown width, shown height, rectangles, each left, top, right, bottom].

@@ -109,7 +109,8 @@ function presenterOf(module) {
       showChanged(true);
     } else if (message.packet) {
       const bytes = new Uint8Array(message.packet, 0, message.bytes);
-      module.HEAPU8.set(bytes, module._bq_presenter_packet(bytes.length >> 2));
+      const at = module._bq_presenter_packet(bytes.length >> 2);
+      if (at) module.HEAPU8.set(bytes, at);
       showChanged(false);
       self.postMessage({ spare: message.packet }, [message.packet]);
     } else if (message.read) {
