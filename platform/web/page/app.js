@@ -13,8 +13,9 @@ import { Stage } from "./stage.js";
 // Instantiates the program's module (its main creates the form), builds the
 // window in the page and runs it: each event goes to the form, then the page
 // shows what the form reports changed. createModule resolves to the module;
-// presenter: the worker that shows the picture, or null (presenter.js).
-export async function start(createModule, presenter = null) {
+// startPresenter: starts the worker that shows the picture (presenter.js),
+// null where there can be none.
+export async function start(createModule, startPresenter = null) {
   const api = bindApi(await createModule());
   performance.mark("bq-module-ready");
   const form = api.describeForm();
@@ -29,11 +30,12 @@ export async function start(createModule, presenter = null) {
     firstDrawing = true;
     stage.whenShown().then(() => {
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
+      if (startPresenter && !closed) stage.handOverTo(startPresenter());
     });
   });
   // The timer runs from the window's creation, while the page is built.
   timers.sync(api.takeUpdates().timers);
-  const stage = new Stage(form, api, presenter);
+  const stage = new Stage(form, api, startPresenter !== null);
   const access = new PageAccess(form.caption, stage, (index) => input((a) => a.controlClick(index)));
   const box = new MessageBox(access.main);
   let closed = false;

@@ -2,7 +2,7 @@
 import { start } from "./app.js";
 import { instantiatingFrom } from "./instance.js";
 import { offerInstallWhenServed } from "./install.js";
-import { runPresenter, startPresenter } from "./presenter.js";
+import { canShowFromWorker, runPresenter, startPresenter } from "./presenter.js";
 
 // The page's start: the program's WebAssembly module travels inside the
 // page as base64 and is compiled from those bytes, so the page needs nothing
@@ -14,7 +14,9 @@ export function boot(program, createProgram, moduleBase64) {
     return;
   }
   const compiled = WebAssembly.compile(bytesOfBase64(moduleBase64));
-  const presenter = startPresenter(compiled);
+  // The worker starts once the page has drawn its first grating: sooner,
+  // it would compete with the page's own start-up for the processor.
+  const presenter = canShowFromWorker() ? () => startPresenter(compiled) : null;
   start(() => compiled.then((module) => createProgram(instantiatingFrom(module))), presenter);
   offerInstallWhenServed(program);
 }

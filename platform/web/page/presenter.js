@@ -44,7 +44,7 @@ export function startPresenter(compiled) {
   return { worker, ready };
 }
 
-function canShowFromWorker() {
+export function canShowFromWorker() {
   return typeof OffscreenCanvas === "function" && typeof Worker === "function" &&
     "transferControlToOffscreen" in HTMLCanvasElement.prototype;
 }

@@ -15,8 +15,8 @@ const cssColor = (color) => "#" + (color & 0xffffff).toString(16).padStart(6, "0
 // putImageData (on this thread or a worker's: picture.js), and the child
 // controls laid over it at their canvas places.
 export class Stage {
-  // presenter: the worker that shows the picture ({ worker, ready }), or null.
-  constructor(form, api, presenter) {
+  // withWorker: whether a worker (handOverTo) is to show the picture.
+  constructor(form, api, withWorker) {
     this.api = api;
     this.width = form.width;
     this.height = form.height;
@@ -26,9 +26,8 @@ export class Stage {
     this.canvas.dataset.width = this.width;  // the canvas; its image is the shown pixels
     this.canvas.dataset.height = this.height;
     this.standIn = null;
-    this.picture = new PagePicture(presenter ? this.createStandIn() : this.canvas, api);
+    this.picture = new PagePicture(withWorker ? this.createStandIn() : this.canvas, api);
     this.canvas.dataset.picture = "page";
-    presenter?.ready.then((started) => started && this.handOver(presenter.worker));
     // The RGBA bytes of a part of the <canvas> (for tools and tests): its
     // own pixels cannot be read where a worker draws them.
     this.canvas.readShown = (...rect) => this.picture.read(...rect);
@@ -122,8 +121,13 @@ export class Stage {
     return this.standIn;
   }
 
-  // The worker draws from now on; the stand-in goes once the worker's
-  // picture is on the screen (a frame after the worker has put it).
+  // presenter: { worker, ready } or null (presenter.js). Once the worker
+  // has started it draws; the stand-in goes once the worker's picture is on
+  // the screen (a frame after the worker has put it).
+  handOverTo(presenter) {
+    presenter?.ready.then((started) => started && this.handOver(presenter.worker));
+  }
+
   handOver(worker) {
     if (!this.element.isConnected) return worker.terminate();  // the program has ended
     this.picture = new WorkerPicture(this.canvas, this.api, worker);
