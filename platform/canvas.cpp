@@ -46,7 +46,6 @@ void TCanvas::CopyIn(const TRect& rect, std::span<const std::uint32_t> pixels) {
                     static_cast<std::size_t>(rect.Left),
                 pixels.data() + row * columns, columns * sizeof(std::uint32_t));
   }
-  MarkDirty(rect.Left, rect.Top, rect.Right, rect.Bottom);
 }
 
 void TCanvas::SetExcludedRects(std::vector<TRect> rects) {

@@ -69,7 +69,8 @@ class TCanvas {
 
   // Copies a block of pixels in as they are (rows of rect's width, top to
   // bottom), for a canvas that mirrors another one; rect must lie inside the
-  // image. Excluded rectangles do not apply.
+  // image. Not a drawing: excluded rectangles do not apply and nothing is
+  // marked dirty (the mirror's owner knows what it copied).
   void CopyIn(const TRect& rect, std::span<const std::uint32_t> pixels);
 
   // Pixel read-back; outside the image answers clWhite.

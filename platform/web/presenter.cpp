@@ -16,7 +16,6 @@ const std::vector<TRect>& TPresenter::Show() {
   copied_.clear();
   if (!packet_.empty()) UnpackCanvasRects(packet_, mirror_, copied_);
   packet_.clear();
-  mirror_.TakeDirtyRects();
   return image_.Update(mirror_, copied_);
 }
 

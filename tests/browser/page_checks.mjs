@@ -17,11 +17,12 @@ export async function waitForFirstDrawing(tab, timeoutMs = 15000) {
   return drawn;
 }
 
-// Who draws the picture once the page has settled: "worker" (the page's
-// worker, once it has started; the page draws until then) or "page".
-export async function drawnBy(tab, timeoutMs = 5000) {
+// Who draws the picture: "worker" (the page's worker, once it has started
+// after the first grating; the page draws until then) or "page". With
+// waitForWorker, after the hand-over or what stands after 15 s without one.
+export async function drawnBy(tab, { waitForWorker = true } = {}) {
   const now = () => tab.evaluate(() => document.querySelector(".stage canvas").dataset.picture);
-  await eventually(async () => (await now()) === "worker", timeoutMs);
+  if (waitForWorker) await eventually(async () => (await now()) === "worker", 15000);
   return now();
 }
 

@@ -34,7 +34,7 @@ async function session(url, browserLimit = null) {
   await clickElement(tab, ".menubar button[data-name=MenHalt]");
   await context.clock.runFor(500);  // stopped: no tick changes the picture
   const picture = {
-    drawnBy: await drawnBy(tab, browserLimit ? 500 : 5000),
+    drawnBy: await drawnBy(tab, { waitForWorker: !browserLimit }),
     hash: await canvasHash(tab),
     source: await countNear(tab, 120, 283, 3, Red),
     targets: await Promise.all([[450, 100], [500, 350], [300, 480]].map(([x, y]) => countNear(tab, x, y, 3, Green))),

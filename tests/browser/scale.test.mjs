@@ -32,7 +32,7 @@ for (const { quarters, shrunk, limit, ...screen } of screens) {
   const dpr = screen.deviceScaleFactor;
   test(`${width} x ${height} at ratio ${dpr}: zoom ${quarters / 4}${limit ? ", drawn by the page" : ""}`, async () => {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel", screen, limit);
-    assert.equal(await drawnBy(page, limit ? 500 : 5000), limit ? "page" : "worker");
+    assert.equal(await drawnBy(page, { waitForWorker: !limit }), limit ? "page" : "worker");
     await mouseClick(page, 301, 402);  // the source, aimed through the zoom
     await mouseClick(page, 500, 120, "right");
     assert.ok(await nextTick(page));  // a tick has drawn them

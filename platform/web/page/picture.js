@@ -112,7 +112,7 @@ export class WorkerPicture {
   // canvas, is many times a tick's): the larger the buffer handed over, the
   // more the engine's memory accounting works.
   bufferOf(bytes) {
-    const fits = this.spares.findIndex((buffer) => buffer.byteLength >= bytes && buffer.byteLength <= 2 * bytes);
+    const fits = this.spares.findIndex(({ byteLength }) => byteLength >= bytes && byteLength <= 2 * bytes);
     if (fits >= 0) return this.spares.splice(fits, 1)[0];
     return new ArrayBuffer(Math.ceil((bytes * 5) / 4));  // room for a few more changes
   }

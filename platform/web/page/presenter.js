@@ -11,12 +11,12 @@ import { instantiatingFrom } from "./instance.js";
 // goes on scaling and putting the picture itself.
 const ReadyTimeoutMs = 5000;
 
-// The page's side, at once: { worker, ready } or null where no worker can
-// show a canvas. ready resolves to whether the worker's instance of the
+// The page's side, where a worker can show a canvas (canShowFromWorker):
+// { worker, ready } at once, or null. ready resolves to whether the worker's instance of the
 // compiled module is ready (a worker that failed is ended).
 export function startPresenter(compiled) {
   const script = document.querySelector("script[type=module]")?.textContent;
-  if (!script || !canShowFromWorker()) return null;
+  if (!script) return null;
   let worker;
   const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
   try {
