@@ -87,6 +87,8 @@ class TCanvas {
   // host copies these areas to the screen).
   TRect TakeDirtyRect();
   std::vector<TRect> TakeDirtyRects();
+  // Whether anything was drawn since the dirty rectangles were last taken.
+  bool HasDirtyRects() const { return !dirty_.IsEmpty(); }
 
  private:
   // One row of an ellipse, in columns counted from the box's left edge:

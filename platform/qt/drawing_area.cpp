@@ -284,7 +284,10 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
   shown.Right = std::min(shown.Right, picture.width());
   shown.Bottom = std::min(shown.Bottom, picture.height());
   if (shown.IsEmpty()) return;
-  changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
+  // Right after the tracker took the dirty rectangles its copy equals the
+  // canvas everywhere: only a paint between a drawing and the next take
+  // shows pixels that the copy does not hold yet.
+  if (canvas.HasDirtyRects()) changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
   const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);
   const QPoint at(shown.Left + o.x(), shown.Top + o.y());
   // The picture is at device resolution already: no smoothing, no scaling.

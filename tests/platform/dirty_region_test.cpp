@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -59,7 +60,11 @@ TEST(DirtyRegion, CanvasRectanglesCoverEveryChangedPixel) {
         canvas.LineTo(coordinate(random), coordinate(random));
       }
     }
+    // A host that skips work while nothing is dirty must learn of every change.
+    if (!std::equal(before.begin(), before.end(), canvas.Bits()))
+      EXPECT_TRUE(canvas.HasDirtyRects()) << "round " << round;
     const std::vector<TRect> rects = canvas.TakeDirtyRects();
+    EXPECT_FALSE(canvas.HasDirtyRects());
     ASSERT_LE(rects.size(), TDirtyRegion::MaxRects);
     for (std::int32_t y = 0; y < 150; ++y) {
       for (std::int32_t x = 0; x < 200; ++x) {
