@@ -225,11 +225,18 @@ TWebBackend::TCanvasChanges TWebBackend::TakeCanvasChanges() {
   if (!form_) return changes;
   TakeDirtyRects();
   const TCanvas& canvas = form_->Canvas;
-  // No joining: the page copies each changed pixel once, whatever the count.
-  const std::vector<TRect> changed =
-      canvasTracker_.TakeChanged(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
-  changes.RectCount = changed.size();
-  if (!changed.empty()) PackCanvasRects(canvas, changed, packet_);
+  std::vector<TRect> drawn = notShown_.Take(canvas.Width(), canvas.Height());
+  // The worker compares what it gets with what it shows, so the drawn
+  // rectangles go as they are: finding the changed pixels here as well
+  // would cost this thread more than the copy it saves.
+  if (canvas.Width() != sentWidth_ || canvas.Height() != sentHeight_) {
+    sentWidth_ = canvas.Width();
+    sentHeight_ = canvas.Height();
+    drawn.clear();
+    if (sentWidth_ > 0 && sentHeight_ > 0) drawn.push_back({0, 0, sentWidth_, sentHeight_});
+  }
+  changes.RectCount = drawn.size();
+  if (!drawn.empty()) PackCanvasRects(canvas, drawn, packet_);
   return changes;
 }
 

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/application.h"
-#include "platform/change_tracker.h"
 #include "platform/dirty_region.h"
 #include "platform/web/shown_image.h"
 #include "platform/zoom.h"
@@ -90,9 +89,9 @@ class TWebBackend : public TBackend, public TFormHost {
   };
   TChanges TakeChanges();
   // For a page whose worker scales and shows the picture (presenter.h):
-  // the parts of the canvas that changed, in canvas pixels, packed for the
-  // worker (canvas_packet.h, in CanvasPacket()); from now on they count as
-  // shown. All of the canvas the first time. Use either this or
+  // the parts of the canvas drawn since the last call, in canvas pixels,
+  // packed for the worker (canvas_packet.h, in CanvasPacket()). All of the
+  // canvas the first time and after a new size. Use either this or
   // TakeChanges, not both.
   struct TCanvasChanges {
     bool OtherUpdates = false;
@@ -143,7 +142,8 @@ class TWebBackend : public TBackend, public TFormHost {
   TDirtyRegion notShown_;  // dirty rectangles not yet in the image
   TShownImage image_;
   std::vector<TRect> noRects_;
-  TChangeTracker canvasTracker_;  // what the worker was sent
+  std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent
+  std::int32_t sentHeight_ = -1;
   std::vector<std::uint32_t> packet_;
 };
 

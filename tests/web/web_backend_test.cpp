@@ -200,9 +200,9 @@ TEST(WebBackend, ChangesKeepTheShownImageAtTheZoom) {
   EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "nothing drawn since";
 }
 
-// For a page with a worker: the canvas's changed parts, packed; a mirror
-// fed with every packet holds the canvas.
-TEST(WebBackend, CanvasChangesPackWhatChangedSinceTheLastTake) {
+// For a page with a worker: the canvas's drawn parts, packed; a mirror
+// fed with every packet holds the canvas, also after a new size.
+TEST(WebBackend, CanvasChangesPackWhatWasDrawnSinceTheLastTake) {
   WebProgram program(quarnet::FrmQuarnet);
   TWebBackend& backend = program.Backend();
   const platform::TCanvas& canvas = program.Form().Canvas;
@@ -222,6 +222,10 @@ TEST(WebBackend, CanvasChangesPackWhatChangedSinceTheLastTake) {
     backend.TimerFire(0);
     EXPECT_GT(take(), 0u) << "tick " << tick;
   }
+  program.Form().SetClientSize(canvas.Width() + 40, canvas.Height() - 30);
+  EXPECT_EQ(take(), 1u) << "all of the canvas after a new size";
+  backend.TimerFire(0);
+  EXPECT_GT(take(), 0u) << "a tick at the new size";
   ASSERT_EQ(mirror.Width(), canvas.Width());
   ASSERT_EQ(mirror.Height(), canvas.Height());
   EXPECT_TRUE(
