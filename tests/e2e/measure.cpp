@@ -93,6 +93,24 @@ long CpuTicks(pid_t pid) {
   return utime + stime;
 }
 
+// Seconds on a CPU of all the process's threads so far, from the
+// scheduler's nanosecond sums (the first field of each thread's schedstat):
+// /proc/PID/stat counts whole clock ticks of 10 ms, too coarse for a program
+// that needs about 1 ms in 100. Those are the fallback where there is no
+// schedstat.
+double CpuSeconds(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long nanoseconds = 0;
+  for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+    std::ifstream file(task.path() / "schedstat");
+    long long onCpu = 0;
+    if (!(file >> onCpu))
+      return static_cast<double>(CpuTicks(pid)) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    nanoseconds += onCpu;
+  }
+  return static_cast<double>(nanoseconds) * 1e-9;
+}
+
 // Context switches of all the process's threads so far: each is a thread put
 // to sleep or woken. Unlike the CPU time, their count does not depend on how
 // fast or how busy the machine is.
@@ -121,10 +139,6 @@ void SetTenTargets(TProgramSession& session, const TProgram& program) {
     session.ClickClient(200 + 120 * (i % 5), 150 + 250 * (i / 5), TButton::Right);
 }
 
-double ToSeconds(long ticks) {
-  return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
 struct TCpuShare {
   double Wall = 0;     // seconds
   double Program = 0;  // per cent of one core
@@ -138,16 +152,16 @@ TCpuShare MeasureCpu(TProgramSession& session, int seconds) {
   session.AwaitTicksAfterInputs();
   std::this_thread::sleep_for(milliseconds(1000));
   const pid_t pid = session.Program().Pid(), server = session.Server().Pid();
-  const long before = CpuTicks(pid), serverBefore = CpuTicks(server);
+  const double before = CpuSeconds(pid), serverBefore = CpuSeconds(server);
   const long switchesBefore = ContextSwitches(pid);
   const auto start = Clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  const long used = CpuTicks(pid) - before, serverUsed = CpuTicks(server) - serverBefore;
+  const double used = CpuSeconds(pid) - before, serverUsed = CpuSeconds(server) - serverBefore;
   const long switches = ContextSwitches(pid) - switchesBefore;
   TCpuShare share;
   share.Wall = std::chrono::duration<double>(Clock::now() - start).count();
-  share.Program = 100.0 * ToSeconds(used) / share.Wall;
-  share.Server = 100.0 * ToSeconds(serverUsed) / share.Wall;
+  share.Program = 100.0 * used / share.Wall;
+  share.Server = 100.0 * serverUsed / share.Wall;
   share.SwitchesPerTick = static_cast<double>(switches) / (10.0 * share.Wall);
   return share;
 }
