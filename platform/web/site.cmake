@@ -9,11 +9,15 @@ find_program(BQ_RSVG_CONVERT rsvg-convert REQUIRED)
 set(BQ_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "")
 set(BQ_WEB_WORK ${CMAKE_BINARY_DIR}/page_parts CACHE INTERNAL "")
 set(BQ_WEB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} CACHE INTERNAL "")
+# -Oz at the link: the module's final optimisation favours size (the single
+# file has a budget); the code was compiled at full speed, and a tick costs
+# the same either way in node (0.11 ms on the page's side, 0.40 ms on the
+# worker's, Quarnet with ten targets at zoom 1.5).
 set(BQ_WEB_LINK_OPTIONS
   -sMODULARIZE=1 -sEXPORT_ES6=1 -sEXPORT_NAME=createProgram
   -sENVIRONMENT=web -sFILESYSTEM=0 -sALLOW_MEMORY_GROWTH=1 -sMALLOC=emmalloc
   -sINCOMING_MODULE_JS_API=instantiateWasm,noInitialRun,locateFile
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString -sTEXTDECODER=2
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString -sTEXTDECODER=2 -Oz
   CACHE INTERNAL "")
 file(GLOB BQ_WEB_PAGE_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/page/*.js)
 set(BQ_WEB_PAGE_SCRIPTS ${BQ_WEB_PAGE_SCRIPTS} CACHE INTERNAL "")
