@@ -19,6 +19,8 @@ class TShownImage {
   // The zoom in quarter steps (platform/zoom.h); a new one redraws all.
   void SetZoom(int quarters);
   int Zoom() const { return quarters_; }
+  // The next update scales all of the canvas again.
+  void ScaleAllAgain() { tracker_.Reset(); }
 
   // Brings the image up to the canvas, looking inside the dirty rectangles
   // only (all of it after a new zoom or canvas size). Returns the shown

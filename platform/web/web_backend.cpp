@@ -214,6 +214,13 @@ TWebBackend::TChanges TWebBackend::TakeChanges() {
   if (!form_) return changes;
   TakeDirtyRects();
   const TCanvas& canvas = form_->Canvas;
+  if (sentWidth_ >= 0) {
+    // The page takes the picture back from a worker that failed: its image
+    // was last brought up to date before the worker came, so all of it is
+    // scaled again.
+    image_.ScaleAllAgain();
+    sentWidth_ = sentHeight_ = -1;
+  }
   changes.Shown = &image_.Update(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
   return changes;
 }

@@ -91,8 +91,8 @@ class TWebBackend : public TBackend, public TFormHost {
   // For a page whose worker scales and shows the picture (presenter.h):
   // the parts of the canvas drawn since the last call, in canvas pixels,
   // packed for the worker (canvas_packet.h, in CanvasPacket()). All of the
-  // canvas the first time and after a new size. Use either this or
-  // TakeChanges, not both.
+  // canvas the first time and after a new size. TakeChanges after this
+  // (the worker failed) scales all of the picture again.
   struct TCanvasChanges {
     bool OtherUpdates = false;
     std::size_t RectCount = 0;

@@ -57,13 +57,23 @@ export function launchBrowser() {
 }
 
 // Browsers where the page must draw the picture itself (init scripts): one
-// whose workers cannot show a canvas, one whose worker does not start.
+// whose workers cannot show a canvas, one whose worker does not start, one
+// whose worker fails on the third packet it shows (and says so on <html>).
 export const WithoutWorkerCanvas = () => { delete HTMLCanvasElement.prototype.transferControlToOffscreen; };
 export const WorkerThatFails = () => {
   window.Worker = class extends EventTarget {
     constructor() { super(); queueMicrotask(() => this.dispatchEvent(new Event("error"))); }
     postMessage() {}
     terminate() {}
+  };
+};
+export const WorkerThatFailsLater = () => {
+  const post = Worker.prototype.postMessage;
+  let packets = 0;
+  Worker.prototype.postMessage = function (message, transfer) {
+    if (!message?.packet || ++packets !== 3) return post.call(this, message, transfer);
+    document.documentElement.dataset.workerFailed = "yes";
+    post.call(this, { packet: new ArrayBuffer(4), bytes: 8 });  // a RangeError in the worker
   };
 };
 

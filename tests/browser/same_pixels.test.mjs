@@ -2,13 +2,16 @@
 // One scripted session on a fake clock, in the single file from file:// and
 // in the served page, with the picture drawn by the page's worker and by the
 // page itself (a browser without a canvas for workers): the canvas after
-// "Anhalten" is the same, pixel for pixel, and it shows what the session drew.
+// "Anhalten" is the same, pixel for pixel, and it shows what the session drew;
+// also where the worker fails midway and the page takes the picture back.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { newTab } from "./engines.mjs";
-import { Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, sharedBrowser } from "./harness.mjs";
+import {
+  Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, WorkerThatFailsLater, sharedBrowser,
+} from "./harness.mjs";
 import { canvasHash, clickCanvas, clickElement, countNear, drawnBy, waitForFirstDrawing } from "./page_checks.mjs";
 
 const shared = sharedBrowser();
@@ -39,6 +42,7 @@ async function session(url, browserLimit = null) {
     source: await countNear(tab, 120, 283, 3, Red),
     targets: await Promise.all([[450, 100], [500, 350], [300, 480]].map(([x, y]) => countNear(tab, x, y, 3, Green))),
   };
+  if (await page.evaluate(() => document.documentElement.dataset.workerFailed)) picture.workerFailed = true;
   await context.close();
   return picture;
 }
@@ -53,4 +57,6 @@ test("the same session in the single file and in the served page: the same canva
     const byPage = await session(`${shared.server.origin}/brisel.html`, limit);
     assert.deepEqual(byPage, { ...single, drawnBy: "page" }, limit.name);
   }
+  const takenBack = await session(`${shared.server.origin}/brisel.html`, WorkerThatFailsLater);
+  assert.deepEqual(takenBack, { ...single, drawnBy: "page", workerFailed: true });
 });

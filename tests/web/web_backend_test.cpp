@@ -230,6 +230,11 @@ TEST(WebBackend, CanvasChangesPackWhatWasDrawnSinceTheLastTake) {
   ASSERT_EQ(mirror.Height(), canvas.Height());
   EXPECT_TRUE(
       std::equal(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height(), mirror.Bits()));
+  // The worker failed: the page shows the picture itself again, all of it.
+  const std::vector<platform::TRect> shown = *backend.TakeChanges().Shown;
+  const platform::web::TShownImage& image = backend.Image();
+  EXPECT_EQ(shown, (std::vector<platform::TRect>{{0, 0, image.Width(), image.Height()}}));
+  EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "then only what changes";
 }
 
 // Keys reach the form through the page's entry point; the access record

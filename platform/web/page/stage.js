@@ -117,7 +117,9 @@ export class Stage {
     this.standIn = document.createElement("canvas");
     this.standIn.className = "stand-in";
     this.standIn.setAttribute("aria-hidden", "true");
-    this.element.append(this.standIn);
+    // Right after the first <canvas>, below the controls.
+    if (this.canvas.parentNode) this.canvas.after(this.standIn);
+    else this.element.prepend(this.standIn);
     return this.standIn;
   }
 
@@ -130,13 +132,31 @@ export class Stage {
 
   handOver(worker) {
     if (!this.element.isConnected) return worker.terminate();  // the program has ended
-    this.picture = new WorkerPicture(this.canvas, this.api, worker);
+    const picture = new WorkerPicture(this.canvas, this.api, worker);
+    this.picture = picture;
     this.canvas.dataset.picture = "worker";
+    worker.addEventListener("error", () => this.takeBack(picture));
     if (this.fitted) this.picture.fit(...this.fitted);
-    this.picture.whenShown().then(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+    picture.whenShown().then(() => requestAnimationFrame(() => requestAnimationFrame(() => {
+      if (this.picture !== picture) return;
       this.standIn.remove();
       this.standIn = null;
     })));
+  }
+
+  // A worker that failed after it had started (out of memory, say): the
+  // page draws the whole picture itself again, on a stand-in.
+  takeBack(picture) {
+    if (this.picture !== picture) return;
+    picture.close();
+    if (!this.standIn) {
+      const { width, height } = this.canvas.style;
+      Object.assign(this.createStandIn().style, { width, height });
+      this.standIn.classList.toggle("smooth", this.canvas.classList.contains("smooth"));
+    }
+    this.picture = new PagePicture(this.standIn, this.api);
+    this.canvas.dataset.picture = "page";
+    if (this.fitted) this.picture.fit(...this.fitted);
   }
 
   // A canvas pixel must start on a device pixel, or nearest-neighbour
