@@ -16,7 +16,8 @@ import { canvasHash, clickCanvas, clickElement, countNear, drawnBy, waitForFirst
 
 const shared = sharedBrowser();
 
-async function session(url, browserLimit = null) {
+// handOverFirst: the session goes on once the worker shows the picture.
+async function session(url, browserLimit = null, { handOverFirst = false } = {}) {
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
   if (browserLimit) await context.addInitScript(browserLimit);
   // Time stands still but where the session lets it pass: the same ticks.
@@ -27,6 +28,7 @@ async function session(url, browserLimit = null) {
   await page.goto(url);
   await page.waitForSelector("body[data-state=running]");
   await context.clock.runFor(1050);
+  if (handOverFirst) await drawnBy(tab);
   await clickCanvas(tab, 120, 283);
   await context.clock.runFor(300);
   for (const [x, y] of [[450, 100], [500, 350], [300, 480]]) {
@@ -57,6 +59,7 @@ test("the same session in the single file and in the served page: the same canva
     const byPage = await session(`${shared.server.origin}/brisel.html`, limit);
     assert.deepEqual(byPage, { ...single, drawnBy: "page" }, limit.name);
   }
-  const takenBack = await session(`${shared.server.origin}/brisel.html`, WorkerThatFailsLater);
+  const takenBack = await session(`${shared.server.origin}/brisel.html`, WorkerThatFailsLater,
+                                  { handOverFirst: true });
   assert.deepEqual(takenBack, { ...single, drawnBy: "page", workerFailed: true });
 });
