@@ -18,6 +18,7 @@
 #include "platform/zoom.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/text_checks.h"
+#include "tests/web/page_copy.h"
 
 namespace {
 
@@ -230,10 +231,26 @@ TEST(WebBackend, CanvasChangesPackWhatWasDrawnSinceTheLastTake) {
   ASSERT_EQ(mirror.Height(), canvas.Height());
   EXPECT_TRUE(
       std::equal(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height(), mirror.Bits()));
-  // The worker failed: the page shows the picture itself again, all of it.
+}
+
+// The worker failed after the page had handed the picture over: the page
+// shows it itself again, on the stand-in it drew before or on a new one.
+TEST(WebBackend, APictureTakenBackFromTheWorkerIsScaledAgainWhole) {
+  WebProgram program(quarnet::FrmQuarnet);
+  TWebBackend& backend = program.Backend();
+  backend.SetZoom(6);
+  testsupport::TPageCopy standIn;
+  standIn.Put(backend.Image(), *backend.TakeChanges().Shown);
+  backend.TakeCanvasChanges();
+  program.Click(TMouseButton::mbLeft, 60, 300);
+  backend.TimerFire(0);
+  backend.TakeCanvasChanges();
   const std::vector<platform::TRect> shown = *backend.TakeChanges().Shown;
-  const platform::web::TShownImage& image = backend.Image();
-  EXPECT_EQ(shown, (std::vector<platform::TRect>{{0, 0, image.Width(), image.Height()}}));
+  testsupport::TPageCopy newStandIn;
+  for (testsupport::TPageCopy* copy : {&standIn, &newStandIn}) {
+    copy->Put(backend.Image(), shown);
+    EXPECT_TRUE(copy->Holds(testsupport::ScaledAfresh(program.Form().Canvas, 6)));
+  }
   EXPECT_TRUE(backend.TakeChanges().Shown->empty()) << "then only what changes";
 }
 
