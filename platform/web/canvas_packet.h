@@ -9,7 +9,7 @@
 
 namespace platform::web {
 
-// The changed parts of a canvas on their way from the page's program to the
+// The drawn parts of a canvas on their way from the page's program to the
 // worker that scales and shows them, as one block of 32-bit words (one
 // buffer handed over whole, no message per rectangle):
 //   width, height, count, count x (left, top, right, bottom),

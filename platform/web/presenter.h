@@ -27,7 +27,8 @@ class TPresenter {
   const TShownImage& Image() const { return image_; }
 
  private:
-  std::vector<std::uint32_t> packet_;
+  std::vector<std::uint32_t> packet_;  // its first packetWords_ hold the packet
+  std::size_t packetWords_ = 0;
   std::vector<TRect> copied_;  // the rectangles of the last packet
   TCanvas mirror_;
   TShownImage image_;

@@ -71,7 +71,7 @@ export class PagePicture {
 const MaxSpares = 3;
 
 // A worker (presenter.js) scales and puts; the page's thread hands it the
-// changed canvas pixels, a small part of what it would scale and put.
+// drawn canvas pixels, a small part of what it would scale and put.
 export class WorkerPicture {
   constructor(canvas, api, worker) {
     this.api = api;

@@ -3,9 +3,9 @@ import { instantiatingFrom } from "./instance.js";
 
 // The picture on a worker thread: a second instance of the program's module
 // in a worker, run from this page's own script, keeps a mirror of the canvas
-// from the changed parts the page sends, scales it with the scaler that every
-// host shares and puts it on the page's <canvas>. The page's thread then
-// only ticks, finds what changed and hands over those canvas pixels.
+// from the drawn parts the page sends, scales the pixels among them that
+// changed with the scaler that every host shares and puts them on the page's
+// <canvas>. The page's thread then only ticks and hands over what it drew.
 
 // A worker that has not started within this time is given up: the page
 // goes on scaling and putting the picture itself.
@@ -56,7 +56,7 @@ export function canShowFromWorker() {
 //   { fit: [width, height, quarters] }: a new size of the <canvas> (white
 //     where the picture does not reach) and the zoom;
 //   { packet, bytes }: an ArrayBuffer whose first bytes are the canvas's
-//     changed parts (canvas_packet.h); the buffer goes back as { spare };
+//     drawn parts (canvas_packet.h); the buffer goes back as { spare };
 //   { read: [id, left, top, width, height] }: answered with { id, pixels },
 //     the RGBA bytes shown there (for tools and tests);
 //   { ping: id }: answered with { id } once everything before is shown.

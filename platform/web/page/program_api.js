@@ -42,9 +42,9 @@ export function bindApi(module) {
       return { other: other !== 0, rects: record.subarray(at + 4, at + 4 + 4 * count), image };
     },
     // The same for a page whose worker shows the picture: { other, packet },
-    // packet: the canvas's changed parts for the worker, bytes in the
-    // module's memory (valid until the next call into it), null when no
-    // pixel changed.
+    // packet: the canvas's drawn parts for the worker, bytes in the
+    // module's memory (valid until the next call into it), null when
+    // nothing was drawn.
     takeCanvasChanges() {
       const at = module._bq_take_canvas_changes() >> 2;
       const [other, count, words] = int32s().subarray(at, at + 3);
