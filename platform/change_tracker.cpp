@@ -43,10 +43,25 @@ std::vector<TRect> TChangeTracker::TakeChanged(const TCanvas& canvas,
   if (canvas.Width() != width_ || canvas.Height() != height_) {
     width_ = canvas.Width();
     height_ = canvas.Height();
-    shown_.assign(canvas.Bits(), canvas.Bits() + std::size_t(width_) * std::size_t(height_));
-    if (width_ <= 0 || height_ <= 0) return {};
+    const std::size_t pixels = std::size_t(std::max(width_, 0)) * std::size_t(std::max(height_, 0));
+    if (pixels == 0) {
+      shown_.clear();
+      return {};
+    }
+    if (clearedTo_) {
+      shown_.assign(pixels, *clearedTo_);
+      clearedTo_.reset();
+      return ChangedParts(canvas, {TRect{0, 0, width_, height_}}, mergeSlack);
+    }
+    shown_.assign(canvas.Bits(), canvas.Bits() + pixels);
     return {TRect{0, 0, width_, height_}};
   }
+  return ChangedParts(canvas, dirty, mergeSlack);
+}
+
+std::vector<TRect> TChangeTracker::ChangedParts(const TCanvas& canvas,
+                                                const std::vector<TRect>& dirty,
+                                                std::int64_t mergeSlack) {
   std::vector<TRect> changed;
   for (const TRect& rect : dirty) {
     const TRect inside{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, width_),

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -26,7 +27,17 @@ class TChangeTracker {
   // zoom) shows fewer, larger ones.
   std::vector<TRect> TakeChanged(const TCanvas& canvas, const std::vector<TRect>& dirty,
                                  std::int64_t mergeSlack = 0);
-  void Reset() { width_ = height_ = -1; }
+  void Reset() {
+    width_ = height_ = -1;
+    clearedTo_.reset();
+  }
+  // The host cleared all of its picture to one colour (a new surface): the
+  // next call compares all of the canvas with that colour and names only
+  // the parts that differ, not all of it.
+  void ResetTo(TColor shownEverywhere) {
+    Reset();
+    clearedTo_ = shownEverywhere;
+  }
   // The pixels of rect are shown as the canvas holds them now: a host that
   // repaints more than the tracker named (an exposed window, a repaint while
   // a box is open) tells it so, else a pixel drawn over and back between two
@@ -34,11 +45,14 @@ class TChangeTracker {
   void Shown(const TCanvas& canvas, const TRect& rect);
 
  private:
+  std::vector<TRect> ChangedParts(const TCanvas& canvas, const std::vector<TRect>& dirty,
+                                  std::int64_t mergeSlack);
   TRect TakeChangedPart(const TCanvas& canvas, const TRect& band);
 
   std::int32_t width_ = -1;
   std::int32_t height_ = -1;
   std::vector<std::uint32_t> shown_;  // the canvas pixels last shown
+  std::optional<TColor> clearedTo_;   // see ResetTo; until a canvas with pixels comes
 };
 
 // Joins two rectangles into their union wherever that adds at most `slack`

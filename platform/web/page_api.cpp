@@ -161,6 +161,10 @@ BQ_EXPORT const std::uint8_t* bq_shown_rgba() {
   return pageBackend ? pageBackend->Image().Rgba() : nullptr;
 }
 
+BQ_EXPORT void bq_shown_cleared() {
+  if (pageBackend) pageBackend->ShownCleared();
+}
+
 // Room for a packet of that many words; null for a size beyond any canvas's.
 BQ_EXPORT std::uint32_t* bq_presenter_packet(std::int32_t words) {
   constexpr std::int32_t MaxWords = 1 << 26;
@@ -177,6 +181,11 @@ BQ_EXPORT const std::int32_t* bq_presenter_show() {
 
 BQ_EXPORT void bq_presenter_set_zoom(std::int32_t quarters) {
   platform::web::presenter.SetZoom(quarters);
+}
+
+// The worker cleared its canvas to white (TShownImage::ClearedToWhite).
+BQ_EXPORT void bq_presenter_cleared() {
+  platform::web::presenter.Cleared();
 }
 
 BQ_EXPORT const std::uint8_t* bq_presenter_rgba() {

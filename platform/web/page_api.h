@@ -41,6 +41,9 @@ const char* bq_take_updates();
 // changed. bq_shown_rgba() is the image's first byte, rows width * 4 apart.
 const std::int32_t* bq_take_changes();
 const std::uint8_t* bq_shown_rgba();
+// The page cleared its <canvas> to white: the next bq_take_changes names
+// only what differs from white (TShownImage::ClearedToWhite).
+void bq_shown_cleared();
 // The shared scaler (platform/zoom.h) for the page: the largest zoom at which
 // the drawing fits the device pixels available, the zoom in use, a length in
 // shown pixels at that zoom, and the canvas pixel under a shown pixel.

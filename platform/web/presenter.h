@@ -24,6 +24,8 @@ class TPresenter {
   const std::vector<TRect>& Show();
   // A new zoom (quarter steps): the next Show scales all of the mirror.
   void SetZoom(int quarters) { image_.SetZoom(quarters); }
+  // The worker's canvas is all white now: the next Show puts what differs.
+  void Cleared() { image_.ClearedToWhite(); }
   const TShownImage& Image() const { return image_; }
 
  private:

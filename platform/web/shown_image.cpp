@@ -9,11 +9,12 @@ namespace {
 
 // A rectangle scaled costs about as much as scaling this many pixels more.
 constexpr std::int64_t ScaledPixelsPerRectangle = 2048;
-// A rectangle put costs the page a call into the browser, about as much as
-// copying this many pixels more (chromium, headless: some 15 us a
-// putImageData, against 0.2 ns a pixel copied). Putting unchanged pixels
-// again is harmless: the image holds the whole picture.
-constexpr std::int64_t PutPixelsPerRectangle = 32768;
+// A rectangle put costs the page a call into the browser (chromium,
+// headless: some 15 us a putImageData), about as much as scaling and
+// putting this many pixels more (2 to 3 ns a pixel at 1.5x in
+// WebAssembly). The unchanged pixels between joined parts are scaled again
+// too, so that the image needs to hold nothing that no update named.
+constexpr std::int64_t PutPixelsPerRectangle = 8192;
 
 }  // namespace
 
@@ -32,27 +33,28 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
   const std::vector<TRect> changed = tracker_.TakeChanged(canvas, dirty, slack);
   const std::int32_t width = ShownLength(canvas.Width(), quarters_);
   const std::int32_t height = ShownLength(canvas.Height(), quarters_);
-  if (width != width_ || height != height_) {  // the tracker then names all of the canvas
+  if (width != width_ || height != height_) {
     width_ = width;
     height_ = height;
-    rgba_.assign(std::size_t(width_) * std::size_t(height_), 0);
+    rgba_.reset(new std::uint32_t[std::size_t(width_) * std::size_t(height_)]);
   }
-  for (const TRect& rect : changed) Rescale(canvas, rect);
+  // Every shown pixel that a changed canvas pixel reaches is computed again
+  // (at a fractional zoom that includes the mixed pixels on the rim).
+  for (const TRect& rect : changed) {
+    const TRect shown = ShownRectOf(rect, quarters_);
+    const TRect inside{std::max(shown.Left, 0), std::max(shown.Top, 0),
+                       std::min(shown.Right, width_), std::min(shown.Bottom, height_)};
+    if (!inside.IsEmpty()) rescaled_.push_back(inside);
+  }
   JoinNearRects(rescaled_, PutPixelsPerRectangle);
+  for (const TRect& shown : rescaled_) Rescale(canvas, shown);
   return rescaled_;
 }
 
-// Every shown pixel that a changed canvas pixel reaches is computed again
-// (at a fractional zoom that includes the mixed pixels on the rectangle's rim).
-void TShownImage::Rescale(const TCanvas& canvas, const TRect& canvasRect) {
-  TRect shown = ShownRectOf(canvasRect, quarters_);
-  shown = {std::max(shown.Left, 0), std::max(shown.Top, 0), std::min(shown.Right, width_),
-           std::min(shown.Bottom, height_)};
-  if (shown.IsEmpty()) return;
+void TShownImage::Rescale(const TCanvas& canvas, const TRect& shown) {
   const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
-  std::uint32_t* out = rgba_.data() + std::size_t(shown.Top) * std::size_t(width_) + shown.Left;
+  std::uint32_t* out = rgba_.get() + std::size_t(shown.Top) * std::size_t(width_) + shown.Left;
   ScaleRectAs<TPixelOrder::Rgba>(image, quarters_, shown, out, width_);
-  rescaled_.push_back(shown);
 }
 
 }  // namespace platform::web

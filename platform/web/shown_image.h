@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -13,7 +14,8 @@ namespace platform::web {
 // The picture as the page shows it: the canvas at the zoom, by the scaler
 // every host shares, in RGBA bytes that the page's ImageData reads where
 // they lie. An update scales again only the parts of the canvas's dirty
-// rectangles whose pixels really changed (TChangeTracker).
+// rectangles whose pixels really changed (TChangeTracker). The image holds
+// the picture in the rectangles the updates named; a host puts no others.
 class TShownImage {
  public:
   // The zoom in quarter steps (platform/zoom.h); a new one redraws all.
@@ -21,28 +23,34 @@ class TShownImage {
   int Zoom() const { return quarters_; }
   // The next update scales all of the canvas again.
   void ScaleAllAgain() { tracker_.Reset(); }
+  // The host's picture is all white now (a new <canvas>): the next update
+  // names only what differs from white, which before the first drawing is
+  // nothing. Memory that no update names is never written: a large zoom
+  // costs the page only the pages of its image that hold a drawing.
+  void ClearedToWhite() { tracker_.ResetTo(clWhite); }
 
   // Brings the image up to the canvas, looking inside the dirty rectangles
   // only (all of it after a new zoom or canvas size). Returns the shown
-  // rectangles to put again, each inside the image: all that were scaled
-  // again, joined where putting some unchanged pixels more is cheaper than
-  // one more call into the browser.
+  // rectangles to put again, each inside the image and scaled again whole:
+  // the changed parts, joined where scaling and putting some unchanged
+  // pixels more is cheaper than one more call into the browser.
   const std::vector<TRect>& Update(const TCanvas& canvas, const std::vector<TRect>& dirty);
 
   // The image: Width() x Height() pixels, rows Width() apart, each the bytes
   // R, G, B, 255.
-  const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.data()); }
+  const std::uint8_t* Rgba() const { return reinterpret_cast<const std::uint8_t*>(rgba_.get()); }
   std::int32_t Width() const { return width_; }
   std::int32_t Height() const { return height_; }
 
  private:
-  void Rescale(const TCanvas& canvas, const TRect& canvasRect);
+  void Rescale(const TCanvas& canvas, const TRect& shown);
 
   int quarters_ = MinZoomQuarters;
   TChangeTracker tracker_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  std::vector<std::uint32_t> rgba_;
+  // Not cleared when made: an update writes every pixel it names.
+  std::unique_ptr<std::uint32_t[]> rgba_;
   std::vector<TRect> rescaled_;
 };
 

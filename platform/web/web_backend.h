@@ -103,6 +103,8 @@ class TWebBackend : public TBackend, public TFormHost {
 
   // The canvas at the zoom, as the page shows it (kept by TakeChanges).
   const TShownImage& Image() const { return image_; }
+  // The page's <canvas> is all white now (TShownImage::ClearedToWhite).
+  void ShownCleared() { image_.ClearedToWhite(); }
 
   // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
   // 1x until the page sets it.

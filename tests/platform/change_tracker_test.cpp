@@ -27,6 +27,25 @@ TEST(ChangeTracker, AllOfTheCanvasFirstAfterANewSizeAndAfterReset) {
   EXPECT_EQ(tracker.TakeChanged(canvas, {}), (std::vector<TRect>{{0, 0, 40, 30}}));
 }
 
+// A host that cleared its picture to one colour is named what differs from
+// that colour anywhere on the canvas, dirty or not; the colour waits for a
+// canvas with pixels, and a plain reset drops it.
+TEST(ChangeTracker, AfterAClearOnlyWhatDiffersFromTheColourAnywhere) {
+  TCanvas canvas(50, 30);
+  Dot(canvas, 40, 20, clRed);
+  const std::vector<TRect> dot{{40, 20, 41, 21}}, all{{0, 0, 50, 30}};
+  TChangeTracker tracker;
+  tracker.ResetTo(clWhite);
+  EXPECT_TRUE(tracker.TakeChanged(TCanvas(0, 0), {}).empty());
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), dot);
+  EXPECT_TRUE(tracker.TakeChanged(canvas, all).empty()) << "shown now";
+  tracker.ResetTo(clBlack);
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), all) << "every band, stacked";
+  tracker.ResetTo(clWhite);
+  tracker.Reset();
+  EXPECT_EQ(tracker.TakeChanged(canvas, {}), all);
+}
+
 // Pixels set on a white 100 x 40 canvas, the whole of it dirty; the bands
 // are rows 0-7, 8-15, ... Columns 15, 16 and 99 sit at the edges of the
 // compared chunks.

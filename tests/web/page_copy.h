@@ -34,6 +34,12 @@ class TPageCopy {
       }
     }
   }
+  // The page filled its <canvas> of this size white.
+  void ClearToWhite(std::int32_t width, std::int32_t height) {
+    width_ = width;
+    height_ = height;
+    pixels_.assign(std::size_t(width_) * std::size_t(height_) * 4, 255);
+  }
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   // memcmp: the tests are built without optimization and the pictures are large.
   bool Holds(const std::vector<std::uint8_t>& expected) const {

@@ -76,6 +76,36 @@ TEST_P(ShownImage, PageThatPutsOnlyTheNamedRectanglesShowsTheWholeCanvasScaled) 
   }
 }
 
+// A page that clears its <canvas> to white first, and again for a new zoom,
+// is handed only the drawing: nothing while the canvas is blank. The image's
+// memory is not cleared, so a named pixel left unscaled shows here.
+TEST_P(ShownImage, PageClearedToWhiteIsHandedOnlyTheDrawing) {
+  const auto clear = [&](int quarters) {
+    image_.SetZoom(quarters);
+    image_.ClearedToWhite();
+    page_.ClearToWhite(platform::ShownLength(canvas_.Width(), quarters),
+                       platform::ShownLength(canvas_.Height(), quarters));
+  };
+  clear(GetParam());
+  EXPECT_TRUE(image_.Update(canvas_, canvas_.TakeDirtyRects()).empty()) << "a blank canvas";
+  TickAndShow(1);
+  ExpectPageShowsCanvas("first tick");
+  TickAndShow(5);
+  const core::TPoint from = scene_.ZeigerTable[2].Position;
+  DragTarget(from, {from.X + 50, from.Y + 30});
+  ExpectPageShowsCanvas("after ticks and a drag");
+
+  const int other = GetParam() == 4 ? 7 : 4;
+  clear(other);
+  const std::vector<TRect> named = image_.Update(canvas_, canvas_.TakeDirtyRects());
+  page_.Put(image_, named);
+  ExpectPageShowsCanvas("a new zoom");
+  std::int64_t area = 0;
+  for (const TRect& rect : named) area += platform::AreaOf(rect);
+  EXPECT_LT(area, std::int64_t{image_.Width()} * image_.Height() / 2)
+      << "the drawing, not the paper";
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ShownImage, testing::Values(4, 6, 8, 11, 15),
                          [](const auto& info) { return "Quarters" + std::to_string(info.param); });
 

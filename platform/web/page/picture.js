@@ -20,26 +20,19 @@ export class PagePicture {
     this.context = canvas.getContext("2d", { alpha: false, desynchronized: true });
   }
 
-  fit(imageWidth, imageHeight, shownWidth, shownHeight) {
-    const resized = this.canvas.width !== imageWidth || this.canvas.height !== imageHeight;
-    if (resized) {
-      this.canvas.width = imageWidth;  // clears it: shown again below
+  fit(imageWidth, imageHeight) {
+    if (this.canvas.width !== imageWidth || this.canvas.height !== imageHeight) {
+      this.canvas.width = imageWidth;  // clears it
       this.canvas.height = imageHeight;
-      this.fillWhite(shownWidth, 0, imageWidth, imageHeight);  // the margin
-      this.fillWhite(0, shownHeight, shownWidth, imageHeight);
+      // White, margin and all: then only the drawing itself is scaled and
+      // put, not the whole paper (at a large zoom, megabytes).
+      this.context.fillStyle = "#fff";
+      this.context.fillRect(0, 0, imageWidth, imageHeight);
+      this.api.shownCleared();
     }
-    // A new zoom scales the whole picture again; a new size of the <canvas>
-    // (which clears it) needs all of it; else only what changed meanwhile.
-    const changes = this.api.takeChanges();
-    if (resized && changes.image) this.context.putImageData(changes.image, 0, 0);
-    else this.put(changes);
-  }
-
-  fillWhite(left, top, right, bottom) {
-    if (right <= left || bottom <= top) return;
-    const white = new ImageData(right - left, bottom - top);
-    white.data.fill(255);
-    this.context.putImageData(white, left, top);
+    // A new zoom or a cleared <canvas> brings all that differs; else only
+    // what changed meanwhile.
+    this.put(this.api.takeChanges());
   }
 
   showChanges() {

@@ -83,15 +83,13 @@ function presenterOf(module) {
     }
     return image;
   };
-  // Brings the shown image up to the mirror and puts what changed (all of
-  // it when asked).
-  const showChanged = (all) => {
+  // Brings the shown image up to the mirror and puts what changed.
+  const showChanged = () => {
     const at = module._bq_presenter_show() >> 2;
     const record = new Int32Array(module.HEAPU8.buffer);
     const [width, height, count] = record.subarray(at, at + 3);
     if (!context || width === 0 || height === 0) return;
     const shown = imageAt(width, height);
-    if (all) return context.putImageData(shown, 0, 0);
     for (let i = at + 3; i < at + 3 + 4 * count; i += 4) {
       const [left, top, right, bottom] = record.subarray(i, i + 4);
       context.putImageData(shown, 0, 0, left, top, right - left, bottom - top);
@@ -102,16 +100,17 @@ function presenterOf(module) {
       context = message.canvas.getContext("2d", { alpha: false });
     } else if (message.fit) {
       const [width, height, quarters] = message.fit;
-      Object.assign(context.canvas, { width, height });  // cleared: white, then all of it
+      Object.assign(context.canvas, { width, height });  // cleared: white, then the drawing
       context.fillStyle = "#fff";
       context.fillRect(0, 0, width, height);
       module._bq_presenter_set_zoom(quarters);
-      showChanged(true);
+      module._bq_presenter_cleared();
+      showChanged();
     } else if (message.packet) {
       const bytes = new Uint8Array(message.packet, 0, message.bytes);
       const at = module._bq_presenter_packet(bytes.length >> 2);
       if (at) module.HEAPU8.set(bytes, at);
-      showChanged(false);
+      showChanged();
       self.postMessage({ spare: message.packet }, [message.packet]);
     } else if (message.read) {
       const [id, left, top, width, height] = message.read;

@@ -25,9 +25,9 @@ export function bindApi(module) {
     takeUpdates: () => JSON.parse(text(module._bq_take_updates())),
     // After an event: { other, rects, image }. other: takeUpdates has more
     // than the picture; rects: [left, top, right, bottom, ...] of the parts
-    // of the shown image that changed; image: the whole shown image, an
-    // ImageData over the module's memory (no copy), for putImageData's
-    // dirty rectangle.
+    // of the shown image that changed; image: the shown image, an ImageData
+    // over the module's memory (no copy), for putImageData's dirty
+    // rectangle (it holds the picture only in rectangles named so far).
     takeChanges() {
       const at = module._bq_take_changes() >> 2;
       const record = int32s();
@@ -52,6 +52,9 @@ export function bindApi(module) {
       return { other: other !== 0,
                packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null };
     },
+    // The page cleared its <canvas> to white: the next takeChanges names
+    // only what differs from white.
+    shownCleared: () => module._bq_shown_cleared(),
     largestZoom: (width, height) => module._bq_largest_zoom(width, height),
     setZoom: (quarters) => module._bq_set_zoom(quarters),
     shownLength: (length) => module._bq_shown_length(length),
