@@ -30,7 +30,9 @@ export async function start(createModule, startPresenter = null) {
     firstDrawing = true;
     stage.whenShown().then(() => {
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
-      if (startPresenter && !closed) stage.handOverTo(startPresenter());
+      // Starting the worker holds this thread for tens of milliseconds
+      // (chromium): it waits until the frame that shows the grating is out.
+      if (startPresenter) afterNextFrame(() => !closed && stage.handOverTo(startPresenter()));
     });
   });
   // The timer runs from the window's creation, while the page is built.
@@ -105,6 +107,10 @@ export async function start(createModule, startPresenter = null) {
   link.openFromAddress();
   performance.mark("bq-activated");
   document.body.dataset.state = "running";
+}
+
+function afterNextFrame(task) {
+  requestAnimationFrame(() => setTimeout(task));
 }
 
 // A single file handed out alone has no index page beside it to go back to.
