@@ -16,6 +16,8 @@ namespace platform::web {
 // they lie. An update scales again only the parts of the canvas's dirty
 // rectangles whose pixels really changed (TChangeTracker). The image holds
 // the picture in the rectangles the updates named; a host puts no others.
+// Its memory is written a tile at a time, where a rectangle first reaches:
+// a large zoom costs the page only the memory near the drawing.
 class TShownImage {
  public:
   // The zoom in quarter steps (platform/zoom.h); a new one redraws all.
@@ -25,15 +27,14 @@ class TShownImage {
   void ScaleAllAgain() { tracker_.Reset(); }
   // The host's picture is all white now (a new <canvas>): the next update
   // names only what differs from white, which before the first drawing is
-  // nothing. Memory that no update names is never written: a large zoom
-  // costs the page only the pages of its image that hold a drawing.
+  // nothing.
   void ClearedToWhite() { tracker_.ResetTo(clWhite); }
 
   // Brings the image up to the canvas, looking inside the dirty rectangles
   // only (all of it after a new zoom or canvas size). Returns the shown
-  // rectangles to put again, each inside the image and scaled again whole:
-  // the changed parts, joined where scaling and putting some unchanged
-  // pixels more is cheaper than one more call into the browser.
+  // rectangles to put again, each inside the image: all that were scaled
+  // again, joined where putting some unchanged pixels more is cheaper than
+  // one more call into the browser.
   const std::vector<TRect>& Update(const TCanvas& canvas, const std::vector<TRect>& dirty);
 
   // The image: Width() x Height() pixels, rows Width() apart, each the bytes
@@ -43,14 +44,19 @@ class TShownImage {
   std::int32_t Height() const { return height_; }
 
  private:
-  void Rescale(const TCanvas& canvas, const TRect& shown);
+  void Rescale(const TCanvas& canvas, const TRect& canvasRect);
+  void WriteTilesUnder(const TRect& shown);
 
   int quarters_ = MinZoomQuarters;
   TChangeTracker tracker_;
   std::int32_t width_ = 0;
   std::int32_t height_ = 0;
-  // Not cleared when made: an update writes every pixel it names.
+  // Not cleared when made; a tile is filled white when a rectangle first
+  // reaches it. Every pixel never scaled since is white in the picture too:
+  // an update names all of the canvas, or all that differs from white.
   std::unique_ptr<std::uint32_t[]> rgba_;
+  std::vector<bool> tileWritten_;
+  std::int32_t tilesAcross_ = 0;
   std::vector<TRect> rescaled_;
 };
 

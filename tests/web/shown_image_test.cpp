@@ -78,7 +78,8 @@ TEST_P(ShownImage, PageThatPutsOnlyTheNamedRectanglesShowsTheWholeCanvasScaled) 
 
 // A page that clears its <canvas> to white first, and again for a new zoom,
 // is handed only the drawing: nothing while the canvas is blank. The image's
-// memory is not cleared, so a named pixel left unscaled shows here.
+// memory is not cleared when made, so a pixel put but never written shows
+// here.
 TEST_P(ShownImage, PageClearedToWhiteIsHandedOnlyTheDrawing) {
   const auto clear = [&](int quarters) {
     image_.SetZoom(quarters);
