@@ -27,6 +27,12 @@ void TShownImage::SetZoom(int quarters) {
   tracker_.Reset();
 }
 
+// What the image holds from before is not put again unless scaled anew.
+void TShownImage::ClearedToWhite() {
+  tracker_.ResetTo(clWhite);
+  std::fill(tileWritten_.begin(), tileWritten_.end(), false);
+}
+
 const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
                                               const std::vector<TRect>& dirty) {
   rescaled_.clear();

@@ -28,7 +28,7 @@ class TShownImage {
   // The host's picture is all white now (a new <canvas>): the next update
   // names only what differs from white, which before the first drawing is
   // nothing.
-  void ClearedToWhite() { tracker_.ResetTo(clWhite); }
+  void ClearedToWhite();
 
   // Brings the image up to the canvas, looking inside the dirty rectangles
   // only (all of it after a new zoom or canvas size). Returns the shown

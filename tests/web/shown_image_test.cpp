@@ -107,6 +107,34 @@ TEST_P(ShownImage, PageClearedToWhiteIsHandedOnlyTheDrawing) {
       << "the drawing, not the paper";
 }
 
+// What the image held before a clear is not put again: a pixel shown red
+// and drawn white again just before the clear is white on the page, though
+// a put joins the parts on either side of it.
+TEST_F(ShownImage, AClearForgetsWhatTheImageHeldBefore) {
+  const auto dot = [&](std::int32_t x, std::int32_t y, platform::TColor colour) {
+    canvas_.Pen.Color = colour;
+    canvas_.MoveTo(x, y);
+    canvas_.LineTo(x + 1, y);
+  };
+  const auto clear = [&] {
+    image_.ClearedToWhite();
+    page_.ClearToWhite(platform::ShownLength(canvas_.Width(), 6),
+                       platform::ShownLength(canvas_.Height(), 6));
+  };
+  image_.SetZoom(6);
+  clear();
+  dot(150, 110, platform::clRed);
+  Show();
+  dot(150, 110, platform::clWhite);
+  clear();
+  dot(100, 100, platform::clBlack);  // in other bands, too far apart to be scaled as one
+  dot(200, 120, platform::clBlack);
+  const std::vector<TRect> named = image_.Update(canvas_, canvas_.TakeDirtyRects());
+  ASSERT_EQ(named.size(), 1u) << "put as one";
+  page_.Put(image_, named);
+  ExpectPageShowsCanvas("after the clear");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zooms, ShownImage, testing::Values(4, 6, 8, 11, 15),
                          [](const auto& info) { return "Quarters" + std::to_string(info.param); });
 
