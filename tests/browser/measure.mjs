@@ -4,13 +4,15 @@
 // then in each engine the time from opening the file (file://) to the first
 // drawn grating, as the page records it: median, least and most of the
 // runs (default 7), after one warm-up load; and, for comparison, how long
-// the engine takes to show an empty page opened the same way.
+// the engine takes to show an empty page opened the same way. Then the
+// first grating in chromium on a projector's and a 4K screen, where the
+// picture is zoomed.
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
-import { Engines, launchEngine } from "./engines.mjs";
+import { Engines, launchEngine, Viewport } from "./engines.mjs";
 import { SiteDir } from "./harness.mjs";
 import { waitForFirstDrawing } from "./page_checks.mjs";
 
@@ -29,21 +31,38 @@ await writeFile(empty, "<!doctype html><title>-</title><script type=module>" +
   "document.body.dataset.state = 'running'; document.body.dataset.firstDrawing = performance.now();</script>");
 const pages = [["empty page", empty], ...programs.map((p) => [p, path.join(SiteDir, `${p}.html`)])];
 
+// Milliseconds to the first drawing of each load after a warm-up, sorted.
+async function firstDrawings(engine, file) {
+  const times = [];
+  for (let run = 0; run <= runs; ++run) {
+    const tab = await engine.open(pathToFileURL(file).href);
+    const firstDrawing = await waitForFirstDrawing(tab);
+    if (run > 0) times.push(firstDrawing);
+    await tab.close();
+  }
+  return times.sort((a, b) => a - b);
+}
+const summary = (times) => `${times[times.length >> 1].toFixed(0)} ms ` +
+  `(median of ${runs}; ${times[0].toFixed(0)}..${times.at(-1).toFixed(0)} ms)`;
+
 for (const name of Engines) {
   const engine = await launchEngine(name);
   for (const [page, file] of pages) {
-    const times = [];
-    for (let run = 0; run <= runs; ++run) {
-      const tab = await engine.open(pathToFileURL(file).href);
-      const firstDrawing = await waitForFirstDrawing(tab);
-      if (run > 0) times.push(firstDrawing);
-      await tab.close();
-    }
-    times.sort((a, b) => a - b);
-    console.log(`${name} ${page}: ${page === "empty page" ? "shown" : "first grating"} after ` +
-                `${times[times.length >> 1].toFixed(0)} ms ` +
-                `(median of ${runs}; ${times[0].toFixed(0)}..${times.at(-1).toFixed(0)} ms)`);
+    const times = await firstDrawings(engine, file);
+    console.log(`${name} ${page}: ${page === "empty page" ? "shown" : "first grating"} after ${summary(times)}`);
   }
   await engine.close();
 }
+
+const usual = { ...Viewport };
+const chromium = await launchEngine("chromium");
+for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
+  Object.assign(Viewport, { width, height });
+  for (const program of programs) {
+    const times = await firstDrawings(chromium, path.join(SiteDir, `${program}.html`));
+    console.log(`chromium ${width} x ${height} ${program}: first grating after ${summary(times)}`);
+  }
+}
+Object.assign(Viewport, usual);
+await chromium.close();
 await rm(folder, { recursive: true });
