@@ -18,6 +18,10 @@ constexpr std::int64_t PutPixelsPerRectangle = 32768;
 // The image's memory is written in tiles of this many shown pixels square.
 constexpr std::int32_t TileSize = 64;
 
+constexpr std::int32_t TilesIn(std::int32_t length) {
+  return (length + TileSize - 1) / TileSize;
+}
+
 }  // namespace
 
 void TShownImage::SetZoom(int quarters) {
@@ -45,9 +49,7 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
     width_ = width;
     height_ = height;
     rgba_.reset(new std::uint32_t[std::size_t(width_) * std::size_t(height_)]);
-    tilesAcross_ = (width_ + TileSize - 1) / TileSize;
-    tileWritten_.assign(
-        std::size_t(tilesAcross_) * std::size_t((height_ + TileSize - 1) / TileSize), false);
+    tileWritten_.assign(std::size_t(TilesIn(width_)) * std::size_t(TilesIn(height_)), false);
   }
   for (const TRect& rect : changed) Rescale(canvas, rect);
   JoinNearRects(rescaled_, PutPixelsPerRectangle);
@@ -74,7 +76,7 @@ void TShownImage::WriteTilesUnder(const TRect& shown) {
   constexpr std::uint32_t White = 0xFFFFFFFF;  // R, G, B and A all 255
   for (std::int32_t ty = shown.Top / TileSize; ty <= (shown.Bottom - 1) / TileSize; ++ty) {
     for (std::int32_t tx = shown.Left / TileSize; tx <= (shown.Right - 1) / TileSize; ++tx) {
-      const std::size_t tile = std::size_t(ty) * std::size_t(tilesAcross_) + std::size_t(tx);
+      const std::size_t tile = std::size_t(ty) * std::size_t(TilesIn(width_)) + std::size_t(tx);
       if (tileWritten_[tile]) continue;
       tileWritten_[tile] = true;
       const std::int32_t left = tx * TileSize, right = std::min(left + TileSize, width_);

@@ -55,8 +55,7 @@ class TShownImage {
   // reaches it. Every pixel never scaled since is white in the picture too:
   // an update names all of the canvas, or all that differs from white.
   std::unique_ptr<std::uint32_t[]> rgba_;
-  std::vector<bool> tileWritten_;
-  std::int32_t tilesAcross_ = 0;
+  std::vector<bool> tileWritten_;  // rows of tiles, each row as wide as the image
   std::vector<TRect> rescaled_;
 };
 
