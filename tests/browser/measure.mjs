@@ -54,7 +54,6 @@ for (const name of Engines) {
   await engine.close();
 }
 
-const usual = { ...Viewport };
 const chromium = await launchEngine("chromium");
 for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
   Object.assign(Viewport, { width, height });
@@ -63,6 +62,5 @@ for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
     console.log(`chromium ${width} x ${height} ${program}: first grating after ${summary(times)}`);
   }
 }
-Object.assign(Viewport, usual);
 await chromium.close();
 await rm(folder, { recursive: true });
