@@ -6,6 +6,7 @@
 #include "core/animation.h"
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
+#include "platform/change_tracker.h"
 #include "platform/web/shown_image.h"
 #include "tests/support/ten_target_scene.h"
 
@@ -66,8 +67,38 @@ void BM_TickQuarnetShown(benchmark::State& state) {
   }
 }
 
+// A tick with what the desktop host does after it at zoom 1: find the
+// changed parts of the dirty rectangles and join the near ones (the slack
+// of the Qt host at zoom 1).
+void TickDesktopShown(benchmark::State& state, const core::TProgramDescription& program) {
+  core::TScene scene = testsupport::TenTargetScene(program);
+  platform::TCanvas canvas(testsupport::TenTargetWidth, testsupport::TenTargetHeight);
+  platform::TChangeTracker tracker;
+  std::int64_t dirtyPixels = 0, changedPixels = 0;
+  for (auto _ : state) {
+    core::Tick(scene, canvas);
+    const std::vector<platform::TRect> dirty = canvas.TakeDirtyRects();
+    std::vector<platform::TRect> changed = tracker.TakeChanged(canvas, dirty, 4096);
+    platform::JoinNearRects(changed, 16384);
+    for (const platform::TRect& r : dirty) dirtyPixels += platform::AreaOf(r);
+    for (const platform::TRect& r : changed) changedPixels += platform::AreaOf(r);
+  }
+  state.counters["dirty"] =
+      benchmark::Counter(double(dirtyPixels), benchmark::Counter::kAvgIterations);
+  state.counters["shown"] =
+      benchmark::Counter(double(changedPixels), benchmark::Counter::kAvgIterations);
+}
+void BM_TickBriselDesktopShown(benchmark::State& state) {
+  TickDesktopShown(state, core::BriselProgram);
+}
+void BM_TickQuarnetDesktopShown(benchmark::State& state) {
+  TickDesktopShown(state, core::QuarnetProgram);
+}
+
 }  // namespace
 
+BENCHMARK(BM_TickBriselDesktopShown);
+BENCHMARK(BM_TickQuarnetDesktopShown);
 BENCHMARK(BM_TickBrisel);
 BENCHMARK(BM_TickQuarnet);
 BENCHMARK(BM_TickQuarnetUncached);

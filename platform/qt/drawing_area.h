@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "platform/change_tracker.h"
 #include "platform/forms.h"
@@ -13,6 +15,7 @@
 namespace platform::qt {
 
 class TTouchGestures;
+class TX11Presenter;
 
 // The form's client area: shows the canvas image, enlarged by the zoom, and
 // hands mouse and touch to the form. It never draws into the canvas.
@@ -57,9 +60,14 @@ class TDrawingArea : public QWidget {
   // focus and the keyboard, not the mouse, was used on it last.
   bool KeyCursorShown() const;
 
+  // Whether a tick's changes go to the X server straight from our own
+  // shared memory (TX11Presenter) rather than through Qt's backing store.
+  bool PutsDirectly() const;
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
@@ -78,6 +86,12 @@ class TDrawingArea : public QWidget {
   QRect KeyCursorRect(TPoint at) const;
   void PaintKeyCursor(QPainter& painter);
   void SetKeyboardInUse(bool inUse);
+  std::vector<TRect> TakeCanvasChanges();
+  TX11Presenter* Presenter();
+  bool PutDirectly(const std::vector<TRect>& changed);
+  void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
+                    QPoint pictureOrigin) const;
+  QRect ToWindowDevice(const QRect& logical) const;
 
   TForm& form_;
   TDispatch dispatch_;
@@ -88,6 +102,11 @@ class TDrawingArea : public QWidget {
   std::optional<QRect> shownKeyCursor_;  // where it was painted last
   TChangeTracker changes_;
   QImage scaled_;  // reused buffer for the enlarged pixels of one paint rectangle
+  std::unique_ptr<TX11Presenter> presenter_;
+  bool presenterTried_ = false;
+  // The canvas pixels put past Qt's backing store since Qt last painted
+  // them: where an expose would flush its older copy, they are painted again.
+  TRect putPastQt_;
   TTouchGestures* touch_;
 };
 
