@@ -239,18 +239,25 @@ bool TDrawingArea::PutsDirectly() const {
   return presenter_ && d == std::floor(d);
 }
 
+// What Qt paints over the picture: the keyboard cursor and the press hint.
+std::vector<QRect> TDrawingArea::Overlays() const {
+  std::vector<QRect> overlays;
+  if (shownKeyCursor_) overlays.push_back(*shownKeyCursor_);
+  if (hint_) overlays.push_back(HintRect(*hint_));
+  return overlays;
+}
+
 // Puts the changed parts of the picture into the window, but for what lies
-// under the panel (the canvas leaves it alone) and under the keyboard
-// cursor and the press hint, which Qt paints over the picture.
+// under the overlays, which Qt paints anew, and under the shown controls
+// (the panel): the canvas leaves their pixels alone, but its dirty
+// rectangles, joined, may reach across them.
 bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
   TX11Presenter* presenter = Presenter();
   if (!presenter) return false;
   const int d = static_cast<int>(devicePixelRatioF());
   std::uint32_t* image = presenter->BeginWrite(window()->windowHandle()->size() * d);
   if (!image) return false;
-  std::vector<QRect> overlays;
-  if (shownKeyCursor_) overlays.push_back(*shownKeyCursor_);
-  if (hint_) overlays.push_back(HintRect(*hint_));
+  const std::vector<QRect> overlays = Overlays();
   std::vector<QRect> holes;
   for (const QRect& overlay : overlays) holes.push_back(ToWindowDevice(overlay));
   for (QObject* child : children()) {
@@ -315,7 +322,6 @@ void TDrawingArea::UpdateCursor() {
 }
 
 void TDrawingArea::paintEvent(QPaintEvent* event) {
-  if (!putPastQt_.IsEmpty() && event->region().contains(ToLogical(putPastQt_))) putPastQt_ = {};
   QPainter painter(this);
   // White only beyond the picture: inside it every pixel is the picture's.
   for (const QRect& beyond : event->region() - PictureInside()) painter.fillRect(beyond, Qt::white);
@@ -464,11 +470,15 @@ void TDrawingArea::FitCanvas() {
 }
 
 // Qt answers an expose by flushing its backing store, which does not hold
-// what was put past it: those parts are painted first.
+// what was put past it: those parts are marked for painting first, so that
+// the flush paints them anew. (A paint event cannot tell that they were
+// painted: grab() and render() send them too.)
 bool TDrawingArea::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Expose && watched == window()->windowHandle() &&
-      !putPastQt_.IsEmpty())
+      !putPastQt_.IsEmpty()) {
     update(ToLogical(putPastQt_));
+    putPastQt_ = {};
+  }
   return QWidget::eventFilter(watched, event);
 }
 

@@ -88,6 +88,7 @@ class TDrawingArea : public QWidget {
   void SetKeyboardInUse(bool inUse);
   std::vector<TRect> TakeCanvasChanges();
   TX11Presenter* Presenter();
+  std::vector<QRect> Overlays() const;
   bool PutDirectly(const std::vector<TRect>& changed);
   void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
                     QPoint pictureOrigin) const;
@@ -104,8 +105,8 @@ class TDrawingArea : public QWidget {
   QImage scaled_;  // reused buffer for the enlarged pixels of one paint rectangle
   std::unique_ptr<TX11Presenter> presenter_;
   bool presenterTried_ = false;
-  // The canvas pixels put past Qt's backing store since Qt last painted
-  // them: where an expose would flush its older copy, they are painted again.
+  // The bounds of the canvas pixels put past Qt's backing store since the
+  // last expose: Qt's copy of them may be older.
   TRect putPastQt_;
   TTouchGestures* touch_;
 };

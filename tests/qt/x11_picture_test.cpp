@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Both programs' real windows on an X server: what the ticks put past Qt's
+// backing store is, on the screen, exactly what Qt paints for the drawing
+// (the canvas at the zoom, the panel and the keyboard cursor over it), also
+// after the window was covered and shown again.
+
+#include <QApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include "platform/zoom.h"
+#include "tests/qt/program_window.h"
+
+namespace qt_test {
+namespace {
+
+template <typename TProgram>
+class X11Picture : public ProgramWindow<TProgram> {
+ protected:
+  void SetUp() override {
+    ProgramWindow<TProgram>::SetUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(this->window));
+    // A source and targets around the panel's place, their chains reaching into it.
+    this->ClickAt(Qt::LeftButton, QPoint(100, 420));
+    for (const QPoint target : {QPoint(300, 300), QPoint(560, 200), QPoint(420, 460)})
+      this->ClickAt(Qt::RightButton, target);
+  }
+
+  // Waits for ticks that put the picture past Qt: Qt's own copy is older.
+  void AwaitPutTicks() {
+    ASSERT_TRUE(this->Area().PutsDirectly()) << "the ticks go through Qt's backing store";
+    ASSERT_TRUE(this->WaitForPhase(this->scene->PhaseCount + 3));
+  }
+
+  // The drawing area's pixels on the screen, read back from the X server
+  // on Qt's connection, after everything the program sent.
+  QImage OnScreen() const {
+    const QPoint at = this->Area().mapTo(this->window, QPoint(0, 0));
+    return this->window->screen()
+        ->grabWindow(this->window->winId(), at.x(), at.y(), this->Area().width(),
+                     this->Area().height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+  // What Qt paints for the drawing area now, its child controls included.
+  QImage PaintedByQt() const {
+    return this->Area().grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Pixels where the screen differs from what Qt paints; -1 for another size.
+  std::int64_t WrongPixels() const {
+    const QImage screen = OnScreen(), painted = PaintedByQt();
+    if (screen.size() != painted.size()) return -1;
+    std::int64_t wrong = 0;
+    for (int y = 0; y < screen.height(); ++y)
+      for (int x = 0; x < screen.width(); ++x)
+        wrong += (screen.pixel(x, y) & 0xffffff) != (painted.pixel(x, y) & 0xffffff);
+    return wrong;
+  }
+};
+
+using X11Programs = testing::Types<Brisel, Quarnet>;
+TYPED_TEST_SUITE(X11Picture, X11Programs);
+
+// Zoom 1 puts the drawn rectangles as they are, the others the changed
+// parts scaled by the shared scaler, a whole and a fractional factor.
+TYPED_TEST(X11Picture, TicksShowTheCanvasAtEveryZoom) {
+  for (const int quarters : {4, 6, 12}) {
+    while (this->Area().ZoomQuarters() < quarters)
+      QTest::keyClick(this->window, Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(this->Area().ZoomQuarters(), quarters);
+    // The window grows around the canvas, which keeps its size.
+    const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
+                        platform::ShownLength(this->form->ClientHeight(), quarters));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+      return this->Area().width() >= picture.width() && this->Area().height() >= picture.height();
+    })) << "zoom "
+        << quarters / 4.0;
+    this->AwaitPutTicks();
+    EXPECT_EQ(this->WrongPixels(), 0) << "zoom " << quarters / 4.0;
+  }
+}
+
+// Ten targets, beside and below the panel too: more drawn rectangles than
+// the canvas keeps apart, some joined across the panel.
+TYPED_TEST(X11Picture, PanelAndKeyboardCursorStayOverThePicture) {
+  for (int i = 4; i <= 10; ++i)
+    this->ClickAt(Qt::RightButton, QPoint(60 + 65 * i % 700, 40 + (i * 97) % 450));
+  this->ClickMenu("Info");
+  this->Area().setFocus(Qt::TabFocusReason);
+  QTest::keyClick(&this->Area(), Qt::Key_1);  // the cursor onto target 1 and its chain
+  ASSERT_TRUE(this->PanelWidget().isVisible());
+  ASSERT_TRUE(this->Area().KeyCursorShown());
+  this->AwaitPutTicks();
+  EXPECT_EQ(this->WrongPixels(), 0);
+}
+
+// Without a window manager's compositing, a window shown again is told to
+// paint what was covered: Qt then flushes its backing store.
+TYPED_TEST(X11Picture, AWindowShownAgainShowsTheTicksPutPastQt) {
+  this->AwaitPutTicks();
+  this->Clock().stop();  // nothing changes the picture from here on
+  QWidget cover;
+  cover.setWindowFlag(Qt::FramelessWindowHint);
+  cover.setGeometry(this->window->geometry());
+  cover.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
+  cover.hide();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return this->WrongPixels() == 0; }))
+      << this->WrongPixels() << " pixels wrong";
+}
+
+}  // namespace
+}  // namespace qt_test
