@@ -64,17 +64,22 @@ using X11Programs = testing::Types<Brisel, Quarnet>;
 TYPED_TEST_SUITE(X11Picture, X11Programs);
 
 // Zoom 1 puts the drawn rectangles as they are, the others the changed
-// parts scaled by the shared scaler, a whole and a fractional factor.
+// parts scaled by the shared scaler, a whole and a fractional factor (in
+// device pixels: at a device pixel ratio of 2 the window starts at 2).
 TYPED_TEST(X11Picture, TicksShowTheCanvasAtEveryZoom) {
   for (const int quarters : {4, 6, 12}) {
-    while (this->Area().ZoomQuarters() < quarters)
-      QTest::keyClick(this->window, Qt::Key_Plus, Qt::ControlModifier);
+    for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
+      QTest::keyClick(this->window,
+                      this->Area().ZoomQuarters() < quarters ? Qt::Key_Plus : Qt::Key_Minus,
+                      Qt::ControlModifier);
     ASSERT_EQ(this->Area().ZoomQuarters(), quarters);
-    // The window grows around the canvas, which keeps its size.
+    // The window grows around the canvas, which keeps its size (device pixels).
     const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
                         platform::ShownLength(this->form->ClientHeight(), quarters));
     ASSERT_TRUE(QTest::qWaitFor([&] {
-      return this->Area().width() >= picture.width() && this->Area().height() >= picture.height();
+      const double d = this->Area().devicePixelRatioF();
+      return this->Area().width() * d >= picture.width() &&
+             this->Area().height() * d >= picture.height();
     })) << "zoom "
         << quarters / 4.0;
     this->AwaitPutTicks();
