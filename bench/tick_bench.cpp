@@ -67,9 +67,11 @@ void BM_TickQuarnetShown(benchmark::State& state) {
   }
 }
 
-// A tick with what the desktop host does after it at zoom 1: find the
-// changed parts of the dirty rectangles and join the near ones (the slack
-// of the Qt host at zoom 1).
+// A tick with what the desktop host does after it at zoom 1 where it paints
+// through Qt's backing store: find the changed parts of the dirty
+// rectangles and join the near ones. Put past Qt's store (on X11) it sends
+// the drawn rectangles as they are. The counters: pixels drawn (dirty) and
+// pixels the tracker and the joins leave to show (shown), a tick.
 void TickDesktopShown(benchmark::State& state, const core::TProgramDescription& program) {
   core::TScene scene = testsupport::TenTargetScene(program);
   platform::TCanvas canvas(testsupport::TenTargetWidth, testsupport::TenTargetHeight);
@@ -105,4 +107,4 @@ BENCHMARK(BM_TickQuarnetUncached);
 BENCHMARK(BM_PathPhase);
 BENCHMARK(BM_PointerEnd);
 BENCHMARK(BM_PointerEndFromTable);
-BENCHMARK(BM_TickQuarnetShown)->Arg(6)->Arg(15);
+BENCHMARK(BM_TickQuarnetShown)->Arg(6)->Arg(12)->Arg(15);

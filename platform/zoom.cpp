@@ -13,6 +13,39 @@ namespace {
 
 using namespace zoom_detail;
 
+template <int Factor>
+std::uint32_t* RepeatEach(std::uint32_t* out, const std::uint32_t* from, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i, out += Factor)
+    for (int k = 0; k < Factor; ++k) out[k] = from[i];
+  return out;
+}
+
+// Each canvas pixel of source (from column firstColumn on) fills its block
+// of the shown row [left, right), the blocks at both ends cut at the edges;
+// the whole blocks between them in a loop of the factor's own.
+void FillBlocks(std::uint32_t* row, std::int64_t left, std::int64_t right, std::int64_t firstColumn,
+                std::int32_t factor, const std::vector<std::uint32_t>& source) {
+  const std::int64_t firstEnd = std::min<std::int64_t>((firstColumn + 1) * factor, right);
+  std::uint32_t* out = std::fill_n(row, firstEnd - left, source[0]);
+  const auto whole = static_cast<std::size_t>((right - firstEnd) / factor);
+  const std::uint32_t* next = source.data() + 1;
+  switch (factor) {
+    case 2:
+      out = RepeatEach<2>(out, next, whole);
+      break;
+    case 3:
+      out = RepeatEach<3>(out, next, whole);
+      break;
+    case 4:
+      out = RepeatEach<4>(out, next, whole);
+      break;
+    default:
+      for (std::size_t i = 0; i < whole; ++i) out = std::fill_n(out, factor, next[i]);
+  }
+  std::uint32_t* const end = row + (right - left);
+  if (out < end) std::fill(out, end, next[whole]);
+}
+
 template <TPixelOrder Order>
 void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* out,
                 std::int32_t outStride) {
@@ -34,13 +67,7 @@ void ScaleWhole(const TImageIn& image, int q, const TRect& rect, std::uint32_t* 
     if (factor == 1) {
       std::copy(source.begin(), source.end(), row);
     } else {
-      // Each canvas pixel fills its block of the row (cut at the rectangle's edges).
-      std::int64_t x = rect.Left;
-      for (std::size_t i = 0; i < source.size(); ++i) {
-        const std::int64_t end = std::min<std::int64_t>((firstColumn + 1 + i) * factor, rect.Right);
-        std::fill(row + (x - rect.Left), row + (end - rect.Left), source[i]);
-        x = end;
-      }
+      FillBlocks(row, rect.Left, rect.Right, firstColumn, factor, source);
     }
     lastSourceRow = sourceRow;
     lastRow = row;
