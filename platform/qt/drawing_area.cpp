@@ -44,7 +44,7 @@ constexpr TShiftState NoShift = 0;
 // tracker's bands are joined within a dirty rectangle up to the first, and
 // any two rectangles up to the second. Through Qt's backing store a
 // rectangle costs a paint; put past it, only an X request (measured with
-// ten targets at zoom 1.5 and 3: these joins took 10-20 % less CPU, program
+// ten targets at zoom 1.5 and 3: these joins took 5-20 % less CPU, program
 // and X server together, than Qt's).
 struct TJoinSlack {
   std::int64_t PerRectangle;
