@@ -13,36 +13,24 @@ namespace {
 
 using namespace zoom_detail;
 
-template <int Factor>
-std::uint32_t* RepeatEach(std::uint32_t* out, const std::uint32_t* from, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i, out += Factor)
-    for (int k = 0; k < Factor; ++k) out[k] = from[i];
-  return out;
-}
-
 // Each canvas pixel of source (from column firstColumn on) fills its block
 // of the shown row [left, right), the blocks at both ends cut at the edges;
-// the whole blocks between them in a loop of the factor's own.
+// the whole blocks between them without a call for each.
 void FillBlocks(std::uint32_t* row, std::int64_t left, std::int64_t right, std::int64_t firstColumn,
                 std::int32_t factor, const std::vector<std::uint32_t>& source) {
   const std::int64_t firstEnd = std::min<std::int64_t>((firstColumn + 1) * factor, right);
   std::uint32_t* out = std::fill_n(row, firstEnd - left, source[0]);
   const auto whole = static_cast<std::size_t>((right - firstEnd) / factor);
   const std::uint32_t* next = source.data() + 1;
-  switch (factor) {
-    case 2:
-      out = RepeatEach<2>(out, next, whole);
-      break;
-    case 3:
-      out = RepeatEach<3>(out, next, whole);
-      break;
-    case 4:
-      out = RepeatEach<4>(out, next, whole);
-      break;
-    default:
-      for (std::size_t i = 0; i < whole; ++i) out = std::fill_n(out, factor, next[i]);
-  }
   std::uint32_t* const end = row + (right - left);
+  // Four stores a block whatever the factor (at most 4): each reaches into
+  // the next block, which is written after it; the last few blocks, where
+  // that would pass the row's end, one pixel at a time.
+  static_assert(MaxZoomQuarters / QuartersPerWhole <= 4);
+  std::size_t i = 0;
+  for (; i < whole && end - out >= 4; ++i, out += factor)
+    out[0] = out[1] = out[2] = out[3] = next[i];
+  for (; i < whole; ++i) out = std::fill_n(out, factor, next[i]);
   if (out < end) std::fill(out, end, next[whole]);
 }
 
