@@ -211,8 +211,9 @@ TEST(WebBackend, CanvasChangesPackWhatWasDrawnSinceTheLastTake) {
   std::vector<platform::TRect> copied;
   const auto take = [&] {
     const TWebBackend::TCanvasChanges changes = backend.TakeCanvasChanges();
-    if (changes.RectCount > 0)
+    if (changes.RectCount > 0) {
       EXPECT_TRUE(UnpackCanvasRects(backend.CanvasPacket(), mirror, copied));
+    }
     return changes.RectCount;
   };
   EXPECT_EQ(take(), 1u) << "all of the canvas first";
