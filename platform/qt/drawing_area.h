@@ -90,6 +90,7 @@ class TDrawingArea : public QWidget {
   TX11Presenter* Presenter();
   std::vector<QRect> Overlays() const;
   bool PutDirectly(const std::vector<TRect>& changed);
+  void CopyCanvasRect(const TRect& rect, std::uint32_t* image) const;
   void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
                     QPoint pictureOrigin) const;
   QRect ToWindowDevice(const QRect& logical) const;

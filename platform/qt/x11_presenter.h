@@ -30,23 +30,35 @@ class TX11Presenter {
 
   // The image of the window's device pixels, rows Stride() pixels apart, to
   // write into until the next Put. Waits first until the server has read
-  // all that the last Put sent. Null if no image of that size can be had.
+  // all that the last put sent. Null if no image of that size can be had.
   std::uint32_t* BeginWrite(QSize windowPixels);
-  std::int32_t Stride() const { return size_.width(); }
+  std::int32_t Stride() const;
   // Shows those rectangles of the image (device pixels of the window,
   // inside the size of the last BeginWrite) in the window.
   void Put(const std::vector<QRect>& rects);
 
+  // Enlarging by a whole factor on the server, where it has RENDER: the
+  // canvas's pixels go to a pixmap of the canvas's size, and RENDER's
+  // nearest filter fills the window's pixels from it. Nine times fewer
+  // pixels to write and to send at 3x.
+  bool EnlargesOnServer() const;
+  // The image of the canvas's pixels (rows as wide as the canvas); waits as
+  // BeginWrite does. Null if none can be had.
+  std::uint32_t* BeginWriteCanvas(QSize canvasPixels);
+  // Sends those canvas rectangles of the image to the pixmap, then fills the
+  // window's rectangles (device pixels, inside the picture) from it,
+  // enlarged `factor` times, the picture's top left at `origin`.
+  void PutEnlarged(const std::vector<QRect>& canvasRects, int factor, QPoint origin,
+                   const std::vector<QRect>& windowRects);
+
  private:
   struct TConnection;
   explicit TX11Presenter(std::unique_ptr<TConnection> connection);
-  bool Allocate(QSize size);
-  void Release();
   void AwaitServerRead();
+  void AskForAnswer();
+  bool FitPixmap(QSize canvasPixels, int factor);
 
   std::unique_ptr<TConnection> x_;
-  QSize size_;
-  std::uint32_t* pixels_ = nullptr;
 };
 
 }  // namespace platform::qt

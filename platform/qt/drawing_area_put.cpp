@@ -1,0 +1,203 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing area's way past Qt's backing store on X11: what a tick
+// changed, put from shared memory (platform/qt/x11_presenter.h).
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/qt/drawing_area.h"
+#include "platform/qt/x11_presenter.h"
+#include "platform/zoom.h"
+
+namespace platform::qt {
+
+namespace {
+
+// A rectangle costs a paint call and a request to the window system, about
+// as much as scaling and sending this many unchanged pixels more: the
+// tracker's bands are joined within a dirty rectangle up to the first, and
+// any two rectangles up to the second. Through Qt's backing store a
+// rectangle costs a paint; put past it, only an X request (measured with
+// ten targets at zoom 1.5 and 3: these joins took 5-20 % less CPU, program
+// and X server together, than Qt's).
+struct TJoinSlack {
+  std::int64_t PerRectangle;
+  std::int64_t PerRequest;
+};
+constexpr TJoinSlack ThroughQt{4096, 16384};
+constexpr TJoinSlack PutPastQt{256, 1024};
+
+// The parts of the rectangles outside the hole, at most four of each.
+std::vector<QRect> Without(const std::vector<QRect>& rects, const QRect& hole) {
+  std::vector<QRect> parts;
+  for (const QRect& r : rects) {
+    const QRect cut = r & hole;
+    if (cut.isEmpty()) {
+      parts.push_back(r);
+      continue;
+    }
+    if (cut.top() > r.top()) parts.emplace_back(r.topLeft(), QPoint(r.right(), cut.top() - 1));
+    if (cut.bottom() < r.bottom())
+      parts.emplace_back(QPoint(r.left(), cut.bottom() + 1), r.bottomRight());
+    if (cut.left() > r.left())
+      parts.emplace_back(QPoint(r.left(), cut.top()), cut.bottomLeft() - QPoint(1, 0));
+    if (cut.right() < r.right())
+      parts.emplace_back(cut.topRight() + QPoint(1, 0), QPoint(r.right(), cut.bottom()));
+  }
+  return parts;
+}
+
+}  // namespace
+
+// Where a canvas pixel is a device pixel and the presenter puts it, the
+// rectangles drawn are shown as they are: a rectangle costs the X server
+// little, and finding the changed pixels in them would cost more than
+// sending the unchanged ones. Else the tracker cuts them down.
+std::vector<TRect> TDrawingArea::TakeCanvasChanges() {
+  TCanvas& canvas = form_.Canvas;
+  if (quarters_ == QuartersPerWhole && Presenter()) {
+    changes_.Reset();
+    return canvas.TakeDirtyRects();
+  }
+  // Counted in canvas pixels: at a small zoom fewer, larger rectangles.
+  const std::int64_t perCanvasPixel = std::int64_t{quarters_} * quarters_;
+  const std::int64_t perWhole = QuartersPerWhole * QuartersPerWhole;
+  const TJoinSlack slack = Presenter() ? PutPastQt : ThroughQt;
+  std::vector<TRect> changed = changes_.TakeChanged(canvas, canvas.TakeDirtyRects(),
+                                                    slack.PerRectangle * perWhole / perCanvasPixel);
+  JoinNearRects(changed, slack.PerRequest * perWhole / perCanvasPixel);
+  return changed;
+}
+
+// Made once the window is on the screen; it watches the window's exposes.
+TX11Presenter* TDrawingArea::Presenter() {
+  QWindow* handle = window()->windowHandle();
+  if (!presenterTried_ && handle && isVisible()) {
+    presenterTried_ = true;
+    presenter_ = TX11Presenter::For(*handle);
+    if (presenter_) handle->installEventFilter(this);
+  }
+  return PutsDirectly() ? presenter_.get() : nullptr;
+}
+
+// Logical pixels map to whole device pixels only at a whole ratio.
+bool TDrawingArea::PutsDirectly() const {
+  const double d = devicePixelRatioF();
+  return presenter_ && d == std::floor(d);
+}
+
+// What Qt paints over the picture: the keyboard cursor and the press hint.
+std::vector<QRect> TDrawingArea::Overlays() const {
+  std::vector<QRect> overlays;
+  if (shownKeyCursor_) overlays.push_back(*shownKeyCursor_);
+  if (hint_) overlays.push_back(HintRect(*hint_));
+  return overlays;
+}
+
+// Puts the changed parts of the picture into the window, but for what lies
+// under the overlays, which Qt paints anew, and under the shown controls
+// (the panel): the canvas leaves their pixels alone, but its dirty
+// rectangles, joined, may reach across them.
+bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
+  TX11Presenter* presenter = Presenter();
+  if (!presenter) return false;
+  const int d = static_cast<int>(devicePixelRatioF());
+  const TCanvas& canvas = form_.Canvas;
+  const int factor = quarters_ / QuartersPerWhole;
+  bool enlargeOnServer = quarters_ % QuartersPerWhole == 0 && factor > 1;
+  std::uint32_t* image = nullptr;
+  if (enlargeOnServer) image = presenter->BeginWriteCanvas({canvas.Width(), canvas.Height()});
+  if (!image) {
+    enlargeOnServer = false;
+    image = presenter->BeginWrite(window()->windowHandle()->size() * d);
+  }
+  if (!image) return false;
+  const std::vector<QRect> overlays = Overlays();
+  std::vector<QRect> holes;
+  for (const QRect& overlay : overlays) holes.push_back(ToWindowDevice(overlay));
+  for (QObject* child : children()) {
+    const auto* control = qobject_cast<const QWidget*>(child);
+    if (control && control->isVisible()) holes.push_back(ToWindowDevice(control->geometry()));
+  }
+  const QPoint origin = mapTo(window(), QPoint(0, 0)) * d + PictureOffset();
+  const QRect picture(origin, ShownSize());
+  std::vector<QRect> puts;
+  QRegion underOverlays;
+  for (const TRect& rect : changed) {
+    const TRect s = ShownRectOf(rect, quarters_);
+    std::vector<QRect> parts{
+        QRect(origin + QPoint(s.Left, s.Top), QSize(s.Right - s.Left, s.Bottom - s.Top)) & picture};
+    for (const QRect& hole : holes) parts = Without(parts, hole);
+    if (enlargeOnServer)
+      CopyCanvasRect(rect, image);
+    else
+      for (const QRect& part : parts) WritePicture(image, presenter->Stride(), part, origin);
+    puts.insert(puts.end(), parts.begin(), parts.end());
+    putPastQt_ = putPastQt_.IsEmpty() ? rect : UnionOf(putPastQt_, rect);
+    for (const QRect& overlay : overlays) underOverlays += ToLogical(rect) & overlay;
+  }
+  if (enlargeOnServer) {
+    std::vector<QRect> canvasRects;
+    for (const TRect& r : changed)
+      canvasRects.emplace_back(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+    presenter->PutEnlarged(canvasRects, factor, origin, puts);
+  } else {
+    presenter->Put(puts);
+  }
+  if (!underOverlays.isEmpty()) repaint(underOverlays);
+  return true;
+}
+
+// The canvas's pixels of one rectangle into an image of the canvas's size.
+void TDrawingArea::CopyCanvasRect(const TRect& rect, std::uint32_t* image) const {
+  const TCanvas& canvas = form_.Canvas;
+  const TRect r{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, canvas.Width()),
+                std::min(rect.Bottom, canvas.Height())};
+  if (r.IsEmpty()) return;
+  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
+    const std::ptrdiff_t at = std::ptrdiff_t{y} * canvas.Width() + r.Left;
+    std::memcpy(image + at, canvas.Bits() + at,
+                std::size_t(r.Right - r.Left) * sizeof(std::uint32_t));
+  }
+}
+
+// The picture's pixels under one rectangle of the window's device pixels.
+void TDrawingArea::WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
+                                QPoint pictureOrigin) const {
+  if (device.isEmpty()) return;
+  const TCanvas& canvas = form_.Canvas;
+  std::uint32_t* out = image + std::ptrdiff_t{device.y()} * stride + device.x();
+  const QPoint at = device.topLeft() - pictureOrigin;
+  if (quarters_ == QuartersPerWhole) {
+    for (int y = 0; y < device.height(); ++y)
+      std::memcpy(out + std::ptrdiff_t{y} * stride,
+                  canvas.Bits() + std::ptrdiff_t{at.y() + y} * canvas.Width() + at.x(),
+                  std::size_t(device.width()) * sizeof(std::uint32_t));
+    return;
+  }
+  const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
+  ScaleRectAs<TPixelOrder::Xrgb>(
+      in, quarters_, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
+      stride);
+}
+
+QRect TDrawingArea::ToWindowDevice(const QRect& logical) const {
+  const int d = static_cast<int>(devicePixelRatioF());
+  return QRect((mapTo(window(), logical.topLeft())) * d, logical.size() * d);
+}
+
+// Qt answers an expose by flushing its backing store, which does not hold
+// what was put past it: those parts are marked for painting first, so that
+// the flush paints them anew. (A paint event cannot tell that they were
+// painted: grab() and render() send them too.)
+bool TDrawingArea::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Expose && watched == window()->windowHandle() &&
+      !putPastQt_.IsEmpty()) {
+    update(ToLogical(putPastQt_));
+    putPastQt_ = {};
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace platform::qt
