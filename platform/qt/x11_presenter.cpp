@@ -97,6 +97,24 @@ xcb_render_pictformat_t PictureFormatOf(xcb_connection_t* c, xcb_window_t window
   return 0;
 }
 
+// Each rectangle of the image, as far as it lies inside, to the same place
+// of the drawable.
+void PutParts(xcb_connection_t* c, xcb_drawable_t drawable, xcb_gcontext_t gc,
+              const TX11ShmImage& image, const std::vector<QRect>& rects) {
+  const QRect inside(QPoint(0, 0), image.Size());
+  for (const QRect& rect : rects) {
+    const QRect part = rect & inside;
+    if (part.isEmpty()) continue;
+    xcb_shm_put_image(c, drawable, gc, static_cast<std::uint16_t>(inside.width()),
+                      static_cast<std::uint16_t>(inside.height()),
+                      static_cast<std::uint16_t>(part.x()), static_cast<std::uint16_t>(part.y()),
+                      static_cast<std::uint16_t>(part.width()),
+                      static_cast<std::uint16_t>(part.height()),
+                      static_cast<std::int16_t>(part.x()), static_cast<std::int16_t>(part.y()),
+                      Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, image.Segment(), 0);
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<TX11Presenter> TX11Presenter::For(QWindow& window) {
@@ -150,18 +168,7 @@ void TX11Presenter::Put(const std::vector<QRect>& rects) {
   xcb_connection_t* c = x_->Connection;
   const TX11ShmImage& image = x_->WindowImage;
   if (!image.Pixels() || xcb_connection_has_error(c)) return;
-  const QRect inside(QPoint(0, 0), image.Size());
-  for (const QRect& rect : rects) {
-    const QRect part = rect & inside;
-    if (part.isEmpty()) continue;
-    xcb_shm_put_image(c, x_->Window, x_->Gc, static_cast<std::uint16_t>(inside.width()),
-                      static_cast<std::uint16_t>(inside.height()),
-                      static_cast<std::uint16_t>(part.x()), static_cast<std::uint16_t>(part.y()),
-                      static_cast<std::uint16_t>(part.width()),
-                      static_cast<std::uint16_t>(part.height()),
-                      static_cast<std::int16_t>(part.x()), static_cast<std::int16_t>(part.y()),
-                      Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, image.Segment(), 0);
-  }
+  PutParts(c, x_->Window, x_->Gc, image, rects);
   AskForAnswer();
 }
 
@@ -181,18 +188,7 @@ void TX11Presenter::PutEnlarged(const std::vector<QRect>& canvasRects, int facto
   xcb_connection_t* c = x_->Connection;
   const TX11ShmImage& image = x_->CanvasImage;
   if (!image.Pixels() || xcb_connection_has_error(c) || !FitPixmap(image.Size(), factor)) return;
-  const QRect inside(QPoint(0, 0), image.Size());
-  for (const QRect& rect : canvasRects) {
-    const QRect part = rect & inside;
-    if (part.isEmpty()) continue;
-    xcb_shm_put_image(c, x_->Pixmap, x_->Gc, static_cast<std::uint16_t>(inside.width()),
-                      static_cast<std::uint16_t>(inside.height()),
-                      static_cast<std::uint16_t>(part.x()), static_cast<std::uint16_t>(part.y()),
-                      static_cast<std::uint16_t>(part.width()),
-                      static_cast<std::uint16_t>(part.height()),
-                      static_cast<std::int16_t>(part.x()), static_cast<std::int16_t>(part.y()),
-                      Depth, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, image.Segment(), 0);
-  }
+  PutParts(c, x_->Pixmap, x_->Gc, image, canvasRects);
   // Source coordinates are the picture's own; the transform takes them to
   // the canvas.
   for (const QRect& rect : windowRects) {
