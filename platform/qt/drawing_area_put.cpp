@@ -48,6 +48,15 @@ std::vector<QRect> Without(const std::vector<QRect>& rects, const QRect& hole) {
   return parts;
 }
 
+// The canvas pixels of rect (inside the canvas) to out, its first pixel,
+// rows stride pixels apart.
+void CopyRows(const TCanvas& canvas, const TRect& rect, std::uint32_t* out, std::int32_t stride) {
+  for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
+    std::memcpy(out + std::ptrdiff_t{y - rect.Top} * stride,
+                canvas.Bits() + std::ptrdiff_t{y} * canvas.Width() + rect.Left,
+                std::size_t(rect.Right - rect.Left) * sizeof(std::uint32_t));
+}
+
 }  // namespace
 
 // Where a canvas pixel is a device pixel and the presenter puts it, the
@@ -155,11 +164,7 @@ void TDrawingArea::CopyCanvasRect(const TRect& rect, std::uint32_t* image) const
   const TRect r{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, canvas.Width()),
                 std::min(rect.Bottom, canvas.Height())};
   if (r.IsEmpty()) return;
-  for (std::int32_t y = r.Top; y < r.Bottom; ++y) {
-    const std::ptrdiff_t at = std::ptrdiff_t{y} * canvas.Width() + r.Left;
-    std::memcpy(image + at, canvas.Bits() + at,
-                std::size_t(r.Right - r.Left) * sizeof(std::uint32_t));
-  }
+  CopyRows(canvas, r, image + std::ptrdiff_t{r.Top} * canvas.Width() + r.Left, canvas.Width());
 }
 
 // The picture's pixels under one rectangle of the window's device pixels.
@@ -170,10 +175,8 @@ void TDrawingArea::WritePicture(std::uint32_t* image, std::int32_t stride, const
   std::uint32_t* out = image + std::ptrdiff_t{device.y()} * stride + device.x();
   const QPoint at = device.topLeft() - pictureOrigin;
   if (quarters_ == QuartersPerWhole) {
-    for (int y = 0; y < device.height(); ++y)
-      std::memcpy(out + std::ptrdiff_t{y} * stride,
-                  canvas.Bits() + std::ptrdiff_t{at.y() + y} * canvas.Width() + at.x(),
-                  std::size_t(device.width()) * sizeof(std::uint32_t));
+    CopyRows(canvas, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
+             stride);
     return;
   }
   const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
