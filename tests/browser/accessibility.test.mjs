@@ -29,7 +29,7 @@ for (const program of ["brisel", "quarnet"]) {
   test(`axe finds nothing on ${program}'s page, with and without the panel`, async () => {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, program);
     assert.deepEqual(await violations(page), []);
-    await page.locator(".stage canvas").focus();
+    await page.locator(".stage canvas:not(.stand-in)").focus();
     await page.keyboard.press("Space");
     await page.locator(".menubar button[data-name=MenInfo]").click();
     assert.deepEqual(await violations(page), []);

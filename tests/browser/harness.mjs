@@ -94,7 +94,7 @@ export async function openProgram(browser, origin, program, contextOptions = {},
 
 // The canvas pixel's centre in page coordinates.
 export async function pagePoint(page, x, y) {
-  const box = await page.locator(".stage canvas").first().boundingBox();  // not a stand-in
+  const box = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
   const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
   return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
 }

@@ -50,7 +50,7 @@ for (const { quarters, shrunk, limit, ...screen } of screens) {
     });
 
     if (!shrunk) {
-      const box = await page.locator(".stage canvas").first().boundingBox();
+      const box = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
       assert.deepEqual([box.width * dpr, box.height * dpr].map(Math.round), shownSize);
       const screenshot = decodePng(await page.screenshot());
       const [left, top] = [Math.round(box.x * dpr), Math.round(box.y * dpr)];
