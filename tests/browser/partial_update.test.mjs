@@ -64,3 +64,31 @@ for (const { name, ...screen } of screens) {
     await context.close();
   });
 }
+
+// A tick's packet for the worker travels in a buffer that the worker gave
+// back: new ones are made while the first few are away, then hardly ever.
+test("the worker's packets reuse the buffers it gives back", async () => {
+  const context = await shared.browser.newContext({ viewport: { width: 1280, height: 900 } });
+  await context.addInitScript(() => {
+    const Native = ArrayBuffer;
+    window.largeBuffersMade = 0;
+    window.ArrayBuffer = new Proxy(Native, {
+      construct(target, args, newTarget) {
+        if (args[0] >= 65536) window.largeBuffersMade++;
+        return Reflect.construct(target, args, newTarget);
+      },
+    });
+  });
+  const page = await context.newPage();
+  await page.goto(`${shared.server.origin}/quarnet.html`);
+  await page.waitForSelector("body[data-state=running]");
+  await page.waitForFunction(() => document.querySelector(".stage canvas").dataset.picture === "worker");
+  await mouseClick(page, 60, 300);
+  for (let i = 0; i < 9; ++i)
+    await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
+  const before = await page.evaluate(() => window.largeBuffersMade);
+  await new Promise((resolve) => setTimeout(resolve, 5000));  // 50 ticks
+  const made = (await page.evaluate(() => window.largeBuffersMade)) - before;
+  assert.ok(made <= 8, `${made} buffers made in 50 ticks`);
+  await context.close();
+});

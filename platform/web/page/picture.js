@@ -61,7 +61,9 @@ export class PagePicture {
   }
 }
 
-const MaxSpares = 3;
+// The worker sends the buffers back a few at a time (presenter.js), so the
+// page keeps about twice as many as it needs until the next few come.
+const MaxSpares = 8;
 
 // A worker (presenter.js) scales and puts; the page's thread hands it the
 // drawn canvas pixels, a small part of what it would scale and put.
@@ -76,7 +78,7 @@ export class WorkerPicture {
     // tick would cost the page more than the copy into it.
     this.spares = [];
     worker.onmessage = ({ data }) => {
-      if (data.spare) return this.spares.unshift(data.spare) > MaxSpares && this.spares.pop();
+      if (data.spares) return this.keepSpares(data.spares);
       this.answers.get(data.id)?.(data.pixels);
       this.answers.delete(data.id);
     };
@@ -99,6 +101,12 @@ export class WorkerPicture {
       this.worker.postMessage({ packet: buffer, bytes: packet.length }, [buffer]);
     }
     return { other, drew: packet !== null };
+  }
+
+  // The newest first: they fit the packets of now best.
+  keepSpares(buffers) {
+    this.spares.unshift(...buffers);
+    this.spares.length = Math.min(this.spares.length, MaxSpares);
   }
 
   // A spare that fits and is not much larger (the first packet, all of the

@@ -56,7 +56,8 @@ export function canShowFromWorker() {
 //   { fit: [width, height, quarters] }: a new size of the <canvas> (white
 //     where the picture does not reach) and the zoom;
 //   { packet, bytes }: an ArrayBuffer whose first bytes are the canvas's
-//     drawn parts (canvas_packet.h); the buffer goes back as { spare };
+//     drawn parts (canvas_packet.h); the buffers go back SparesAtOnce at
+//     a time as { spares };
 //   { read: [id, left, top, width, height] }: answered with { id, pixels },
 //     the RGBA bytes shown there (for tools and tests);
 //   { ping: id }: answered with { id } once everything before is shown.
@@ -71,9 +72,15 @@ export function runPresenter(createProgram) {
   };
 }
 
+// Each message back is a task of its own on the page's thread, which costs
+// it more than a tick's copy (about 0.1 ms in chromium): the buffers go back
+// four at a time.
+const SparesAtOnce = 4;
+
 function presenterOf(module) {
   let context = null;
   let image = null;
+  let spares = [];
   const imageAt = (width, height) => {
     const pixels = module._bq_presenter_rgba();
     if (image?.data.buffer !== module.HEAPU8.buffer || image.data.byteOffset !== pixels ||
@@ -111,7 +118,11 @@ function presenterOf(module) {
       const at = module._bq_presenter_packet(bytes.length >> 2);
       if (at) module.HEAPU8.set(bytes, at);
       showChanged();
-      self.postMessage({ spare: message.packet }, [message.packet]);
+      spares.push(message.packet);
+      if (spares.length === SparesAtOnce) {
+        self.postMessage({ spares }, spares);
+        spares = [];
+      }
     } else if (message.read) {
       const [id, left, top, width, height] = message.read;
       const pixels = context.getImageData(left, top, width, height).data;
