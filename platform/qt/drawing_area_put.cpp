@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's way past Qt's backing store on X11: what a tick
 // changed, put from shared memory (platform/qt/x11_presenter.h).
+#include <QRegion>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -27,26 +28,6 @@ struct TJoinSlack {
 };
 constexpr TJoinSlack ThroughQt{4096, 16384};
 constexpr TJoinSlack PutPastQt{256, 1024};
-
-// The parts of the rectangles outside the hole, at most four of each.
-std::vector<QRect> Without(const std::vector<QRect>& rects, const QRect& hole) {
-  std::vector<QRect> parts;
-  for (const QRect& r : rects) {
-    const QRect cut = r & hole;
-    if (cut.isEmpty()) {
-      parts.push_back(r);
-      continue;
-    }
-    if (cut.top() > r.top()) parts.emplace_back(r.topLeft(), QPoint(r.right(), cut.top() - 1));
-    if (cut.bottom() < r.bottom())
-      parts.emplace_back(QPoint(r.left(), cut.bottom() + 1), r.bottomRight());
-    if (cut.left() > r.left())
-      parts.emplace_back(QPoint(r.left(), cut.top()), cut.bottomLeft() - QPoint(1, 0));
-    if (cut.right() < r.right())
-      parts.emplace_back(cut.topRight() + QPoint(1, 0), QPoint(r.right(), cut.bottom()));
-  }
-  return parts;
-}
 
 // The canvas pixels of rect (inside the canvas) to out, its first pixel,
 // rows stride pixels apart.
@@ -123,37 +104,37 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
   }
   if (!image) return false;
   const std::vector<QRect> overlays = Overlays();
-  std::vector<QRect> holes;
-  for (const QRect& overlay : overlays) holes.push_back(ToWindowDevice(overlay));
+  QRegion holes;
+  for (const QRect& overlay : overlays) holes += ToWindowDevice(overlay);
   for (QObject* child : children()) {
     const auto* control = qobject_cast<const QWidget*>(child);
-    if (control && control->isVisible()) holes.push_back(ToWindowDevice(control->geometry()));
+    if (control && control->isVisible()) holes += ToWindowDevice(control->geometry());
   }
   const QPoint origin = mapTo(window(), QPoint(0, 0)) * d + PictureOffset();
   const QRect picture(origin, ShownSize());
-  std::vector<QRect> puts;
+  std::vector<QRect> puts, canvasRects;
   QRegion underOverlays;
   for (const TRect& rect : changed) {
     const TRect s = ShownRectOf(rect, quarters_);
-    std::vector<QRect> parts{
-        QRect(origin + QPoint(s.Left, s.Top), QSize(s.Right - s.Left, s.Bottom - s.Top)) & picture};
-    for (const QRect& hole : holes) parts = Without(parts, hole);
-    if (enlargeOnServer)
+    const QRegion parts =
+        QRegion(QRect(origin + QPoint(s.Left, s.Top), QSize(s.Right - s.Left, s.Bottom - s.Top)) &
+                picture)
+            .subtracted(holes);
+    if (enlargeOnServer) {
       CopyCanvasRect(rect, image);
-    else
+      canvasRects.emplace_back(QPoint(rect.Left, rect.Top),
+                               QPoint(rect.Right - 1, rect.Bottom - 1));
+    } else {
       for (const QRect& part : parts) WritePicture(image, presenter->Stride(), part, origin);
+    }
     puts.insert(puts.end(), parts.begin(), parts.end());
     putPastQt_ = putPastQt_.IsEmpty() ? rect : UnionOf(putPastQt_, rect);
     for (const QRect& overlay : overlays) underOverlays += ToLogical(rect) & overlay;
   }
-  if (enlargeOnServer) {
-    std::vector<QRect> canvasRects;
-    for (const TRect& r : changed)
-      canvasRects.emplace_back(QPoint(r.Left, r.Top), QPoint(r.Right - 1, r.Bottom - 1));
+  if (enlargeOnServer)
     presenter->PutEnlarged(canvasRects, factor, origin, puts);
-  } else {
+  else
     presenter->Put(puts);
-  }
   if (!underOverlays.isEmpty()) repaint(underOverlays);
   return true;
 }

@@ -63,37 +63,33 @@ bool Uses32BitsAtDepth24(const xcb_setup_t* setup) {
 
 // The canvas's words (0x00RRGGBB in this processor's order) are the
 // window's pixels as they are.
-bool StoresCanvasWords(xcb_connection_t* c, xcb_window_t window) {
+bool StoresCanvasWords(xcb_connection_t* c, xcb_window_t window, xcb_visualid_t visualId) {
   const xcb_setup_t* setup = xcb_get_setup(c);
   const bool sameOrder = (setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) ==
                          (std::endian::native == std::endian::little);
   if (!sameOrder || !Uses32BitsAtDepth24(setup)) return false;
   const TFreed<xcb_get_geometry_reply_t> geometry{
       xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr)};
-  const TFreed<xcb_get_window_attributes_reply_t> attributes{
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr)};
-  if (!geometry.Reply || !attributes.Reply || geometry.Reply->depth != Depth) return false;
-  const xcb_visualtype_t* visual = VisualOf(setup, attributes.Reply->visual);
+  if (!geometry.Reply || geometry.Reply->depth != Depth) return false;
+  const xcb_visualtype_t* visual = VisualOf(setup, visualId);
   return visual && visual->_class == XCB_VISUAL_CLASS_TRUE_COLOR && visual->red_mask == 0xff0000 &&
          visual->green_mask == 0x00ff00 && visual->blue_mask == 0x0000ff;
 }
 
 // RENDER's format for the window's visual; 0 where the server has no RENDER.
-xcb_render_pictformat_t PictureFormatOf(xcb_connection_t* c, xcb_window_t window) {
+xcb_render_pictformat_t PictureFormatOf(xcb_connection_t* c, xcb_visualid_t visualId) {
   const xcb_query_extension_reply_t* render = xcb_get_extension_data(c, &xcb_render_id);
   if (!render || !render->present) return 0;
-  const TFreed<xcb_get_window_attributes_reply_t> attributes{
-      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr)};
   const TFreed<xcb_render_query_pict_formats_reply_t> formats{
       xcb_render_query_pict_formats_reply(c, xcb_render_query_pict_formats(c), nullptr)};
-  if (!attributes.Reply || !formats.Reply) return 0;
+  if (!formats.Reply) return 0;
   for (auto screen = xcb_render_query_pict_formats_screens_iterator(formats.Reply); screen.rem;
        xcb_render_pictscreen_next(&screen))
     for (auto depth = xcb_render_pictscreen_depths_iterator(screen.data); depth.rem;
          xcb_render_pictdepth_next(&depth))
       for (auto visual = xcb_render_pictdepth_visuals_iterator(depth.data); visual.rem;
            xcb_render_pictvisual_next(&visual))
-        if (visual.data->visual == attributes.Reply->visual) return visual.data->format;
+        if (visual.data->visual == visualId) return visual.data->format;
   return 0;
 }
 
@@ -127,11 +123,14 @@ std::unique_ptr<TX11Presenter> TX11Presenter::For(QWindow& window) {
   auto x = std::make_unique<TConnection>();
   x->Connection = c;
   x->Window = static_cast<xcb_window_t>(window.winId());
-  if (!StoresCanvasWords(c, x->Window)) return nullptr;
+  const TFreed<xcb_get_window_attributes_reply_t> attributes{
+      xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, x->Window), nullptr)};
+  if (!attributes.Reply || !StoresCanvasWords(c, x->Window, attributes.Reply->visual))
+    return nullptr;
   x->Gc = xcb_generate_id(c);
   const std::uint32_t noExposures = 0;
   xcb_create_gc(c, x->Gc, x->Window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-  x->Format = PictureFormatOf(c, x->Window);
+  x->Format = PictureFormatOf(c, attributes.Reply->visual);
   if (x->Format) {
     x->WindowPicture = xcb_generate_id(c);
     xcb_render_create_picture(c, x->WindowPicture, x->Window, x->Format, 0, nullptr);

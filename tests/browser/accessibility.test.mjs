@@ -5,7 +5,7 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { test } from "node:test";
-import { mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
+import { Drawing, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
 
 const shared = sharedBrowser();
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -29,7 +29,7 @@ for (const program of ["brisel", "quarnet"]) {
   test(`axe finds nothing on ${program}'s page, with and without the panel`, async () => {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, program);
     assert.deepEqual(await violations(page), []);
-    await page.locator(".stage canvas:not(.stand-in)").focus();
+    await page.locator(Drawing).focus();
     await page.keyboard.press("Space");
     await page.locator(".menubar button[data-name=MenInfo]").click();
     assert.deepEqual(await violations(page), []);

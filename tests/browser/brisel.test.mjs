@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import {
+  Drawing,
   Black, Green, Red, canvasHash, countNear, eventually, madeByThePage, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, sharedBrowser, sleep,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
@@ -33,7 +34,7 @@ test("setting the source, adding, dragging and deleting a target", async () => {
   assert.ok(await eventually(async () => (await countNear(page, 120, 283, 3, Red)) >= 5), "source");
   await mouseClick(page, 450, 100, "right");
   assert.ok(await eventually(async () => (await countNear(page, 450, 100, 3, Green)) >= 5), "target");
-  assert.equal(await page.locator(".stage canvas:not(.stand-in)").evaluate((canvas) => !canvas.dispatchEvent(
+  assert.equal(await page.locator(Drawing).evaluate((canvas) => !canvas.dispatchEvent(
     new MouseEvent("contextmenu", { bubbles: true, cancelable: true }))), true, "no context menu");
 
   const [fromX, fromY] = await pagePoint(page, 450, 100);
@@ -56,7 +57,7 @@ test("a drag keeps the pointer beyond the drawing's edge, to the release", async
   await mouseClick(page, 700, 480, "right");
   assert.ok(await eventually(async () => (await countNear(page, 700, 480, 3, Green)) >= 5));
   const [x, y] = await pagePoint(page, 700, 480);
-  const box = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
+  const box = await page.locator(Drawing).boundingBox();
   await page.mouse.move(x, y);
   await page.mouse.down();
   await page.mouse.move(box.x + box.width + 60, y - 100, { steps: 5 });

@@ -92,9 +92,21 @@ export async function openProgram(browser, origin, program, contextOptions = {},
   return { context, page, requests, errors };
 }
 
+// The drawing's <canvas>, not the stand-in that the page may still show on
+// top of it for a frame or two after the worker has taken over.
+export const Drawing = ".stage canvas:not(.stand-in)";
+
+// The source (at 60, 300: Quarnet mirrors it into a target) and nine
+// targets spread over the drawing, as the CPU figures set them.
+export async function setTenTargets(page) {
+  await mouseClick(page, 60, 300);
+  for (let i = 0; i < 9; ++i)
+    await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
+}
+
 // The canvas pixel's centre in page coordinates.
 export async function pagePoint(page, x, y) {
-  const box = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
+  const box = await page.locator(Drawing).boundingBox();
   const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
   return [box.x + (x + 0.5) * scale, box.y + (y + 0.5) * scale];
 }

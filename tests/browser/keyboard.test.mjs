@@ -5,7 +5,7 @@
 // cursor shown over the picture, never in it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Green, Red, canvasHash, countNear, eventually, nextTick, openProgram, sharedBrowser, sleep } from "./harness.mjs";
+import { Drawing, Green, Red, canvasHash, countNear, eventually, nextTick, openProgram, sharedBrowser, sleep } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -62,7 +62,7 @@ async function keyboardSession(program, targetsBefore) {
   // The cursor ring lies over the picture around the cursor's pixel; the
   // canvas holds no pixel of its colour.
   const ring = await cursorBox(page);
-  const stage = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
+  const stage = await page.locator(Drawing).boundingBox();
   const scale = await page.evaluate(() => Number(document.querySelector(".stage canvas").dataset.cssPerPixel));
   assert.ok(Math.abs(ring.x + ring.width / 2 - (stage.x + (targets[2][0] + 0.5) * scale)) <= 1.5, "ring centred");
   assert.equal(await countNear(page, ...targets[2], 10, 0x003ca0), 0, "never drawn into the canvas");

@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
-import { launchBrowser, mouseClick, nextTick, openProgram, sleep, startServer } from "./harness.mjs";
+import { launchBrowser, nextTick, openProgram, setTenTargets, sleep, startServer } from "./harness.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const Bench = process.env.BQ_BENCH ?? path.resolve(here, "../../build/default/bench/bq_bench");
@@ -23,18 +23,12 @@ const Screens = [
     deviceScaleFactor: 2, throttle: 4 },
 ];
 
-// As the desktop figures set them: the source (with its mirror target) and nine more.
-async function setTenTargets(page) {
-  await mouseClick(page, 60, 300);
-  for (let i = 0; i < 9; ++i) await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
-  await nextTick(page);
-}
-
 // Milliseconds of main-thread tasks per tick (10 ticks a second) over the
 // given time, with the zoom the page chose.
 async function measureTicks(browser, origin, screen, seconds) {
   const { page, context } = await openProgram(browser, origin, "quarnet", screen);
   await setTenTargets(page);
+  await nextTick(page);
   const cdp = await context.newCDPSession(page);
   if (screen.throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: screen.throttle });
   await cdp.send("Performance.enable");

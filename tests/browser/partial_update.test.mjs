@@ -5,7 +5,7 @@
 // the test's, so nothing moves while the two are read.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { mouseClick, pagePoint, sharedBrowser, shownImage } from "./harness.mjs";
+import { pagePoint, setTenTargets, sharedBrowser, shownImage } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -37,9 +37,7 @@ for (const { name, ...screen } of screens) {
     await page.goto(`${shared.server.origin}/quarnet.html`);
     await page.waitForSelector("body[data-state=running]");
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 300);
-    await mouseClick(page, 60, 300);  // the source and its mirrored target
-    for (let i = 0; i < 9; ++i)
-      await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
+    await setTenTargets(page);
     await page.clock.runFor(3000);
     const [fromX, fromY] = await pagePoint(page, 320, 150);  // a target across the others
     const [toX, toY] = await pagePoint(page, 560, 380);
@@ -70,25 +68,28 @@ for (const { name, ...screen } of screens) {
 test("the worker's packets reuse the buffers it gives back", async () => {
   const context = await shared.browser.newContext({ viewport: { width: 1280, height: 900 } });
   await context.addInitScript(() => {
-    const Native = ArrayBuffer;
     window.largeBuffersMade = 0;
-    window.ArrayBuffer = new Proxy(Native, {
+    window.ArrayBuffer = new Proxy(ArrayBuffer, {
       construct(target, args, newTarget) {
         if (args[0] >= 65536) window.largeBuffersMade++;
         return Reflect.construct(target, args, newTarget);
       },
     });
+    window.packetsSent = 0;
+    const post = Worker.prototype.postMessage;
+    Worker.prototype.postMessage = function (message, transfer) {
+      if (message?.packet) window.packetsSent++;
+      return post.call(this, message, transfer);
+    };
   });
   const page = await context.newPage();
   await page.goto(`${shared.server.origin}/quarnet.html`);
   await page.waitForSelector("body[data-state=running]");
   await page.waitForFunction(() => document.querySelector(".stage canvas").dataset.picture === "worker");
-  await mouseClick(page, 60, 300);
-  for (let i = 0; i < 9; ++i)
-    await mouseClick(page, 200 + 120 * (i % 5), 150 + 250 * Math.floor(i / 5), "right");
-  const before = await page.evaluate(() => window.largeBuffersMade);
-  await new Promise((resolve) => setTimeout(resolve, 5000));  // 50 ticks
-  const made = (await page.evaluate(() => window.largeBuffersMade)) - before;
-  assert.ok(made <= 8, `${made} buffers made in 50 ticks`);
+  await setTenTargets(page);
+  const [made, sent] = await page.evaluate(() => [window.largeBuffersMade, window.packetsSent]);
+  await page.waitForFunction((until) => window.packetsSent >= until, sent + 50, { timeout: 30000 });
+  const more = (await page.evaluate(() => window.largeBuffersMade)) - made;
+  assert.ok(more <= 8, `${more} buffers made for 50 packets`);
   await context.close();
 });

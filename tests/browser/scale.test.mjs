@@ -4,7 +4,7 @@
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Red, WorkerThatFails, countNear, mouseClick, nextTick, openProgram, sharedBrowser, shownImage } from "./harness.mjs";
+import { Drawing, Red, WorkerThatFails, countNear, mouseClick, nextTick, openProgram, sharedBrowser, shownImage } from "./harness.mjs";
 import { drawnBy } from "./page_checks.mjs";
 import { decodePng } from "./png.mjs";
 
@@ -50,7 +50,7 @@ for (const { quarters, shrunk, limit, ...screen } of screens) {
     });
 
     if (!shrunk) {
-      const box = await page.locator(".stage canvas:not(.stand-in)").boundingBox();
+      const box = await page.locator(Drawing).boundingBox();
       assert.deepEqual([box.width * dpr, box.height * dpr].map(Math.round), shownSize);
       const screenshot = decodePng(await page.screenshot());
       const [left, top] = [Math.round(box.x * dpr), Math.round(box.y * dpr)];

@@ -4,7 +4,7 @@
 // a target; a hint shows while a long press is pending.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Green, Red, countNear, eventually, nextTick, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
+import { Drawing, Green, Red, countNear, eventually, nextTick, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -68,7 +68,7 @@ for (const program of ["brisel", "quarnet"]) {
     // scrolls, zooms nor selects on the drawing.
     await finger.drag([300, 200], [300, 500]);
     assert.ok((await countNear(page, 100, 420, 3, Red)) >= 5, "the source still stays");
-    assert.deepEqual(await page.locator(".stage canvas:not(.stand-in)").evaluate((canvas) => {
+    assert.deepEqual(await page.locator(Drawing).evaluate((canvas) => {
       const style = getComputedStyle(canvas);
       return [style.touchAction, style.userSelect];
     }), ["none", "none"]);

@@ -88,7 +88,7 @@ TYPED_TEST(X11Picture, TicksShowTheCanvasAtEveryZoom) {
 }
 
 // Ten targets, beside and below the panel too: more drawn rectangles than
-// the canvas keeps apart, some joined across the panel.
+// the canvas keeps apart; and one of them across the panel.
 TYPED_TEST(X11Picture, PanelAndKeyboardCursorStayOverThePicture) {
   for (int i = 4; i <= 10; ++i)
     this->ClickAt(Qt::RightButton, QPoint(60 + 65 * i % 700, 40 + (i * 97) % 450));
@@ -97,6 +97,14 @@ TYPED_TEST(X11Picture, PanelAndKeyboardCursorStayOverThePicture) {
   QTest::keyClick(&this->Area(), Qt::Key_1);  // the cursor onto target 1 and its chain
   ASSERT_TRUE(this->PanelWidget().isVisible());
   ASSERT_TRUE(this->Area().KeyCursorShown());
+  // A line straight across the panel: the canvas leaves the panel's pixels
+  // alone, but the line's parts on either side join into one dirty
+  // rectangle, which the next tick takes.
+  platform::TCanvas& canvas = this->form->Canvas;
+  const platform::TRect under = this->panel->BoundsRect();
+  canvas.Pen.Color = platform::clRed;
+  canvas.MoveTo(0, (under.Top + under.Bottom) / 2);
+  canvas.LineTo(canvas.Width(), (under.Top + under.Bottom) / 2);
   this->AwaitPutTicks();
   EXPECT_EQ(this->WrongPixels(), 0);
 }
