@@ -6,7 +6,7 @@
 #include "core/animation.h"
 #include "core/phasor.h"
 #include "core/pointer_steps.h"
-#include "platform/change_tracker.h"
+#include "platform/display/change_tracker.h"
 #include "platform/web/shown_image.h"
 #include "tests/support/ten_target_scene.h"
 

@@ -3,7 +3,7 @@
 
 #include "brisel/layout.h"
 #include "core/program.h"
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 
 namespace brisel {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "brisel/form_brisel.h"
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 
 namespace brisel {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/scene.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace core {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/program.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/tpoint.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 
 #include "core/gitter.h"
 #include "core/program.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace core {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/canvas.h"
-#include "platform/tcolor.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/canvas.h"
+#include "platform/canvas/tcolor.h"
+#include "platform/canvas/tpoint.h"
 
 namespace core {
 

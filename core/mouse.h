@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/scene.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "core/extended.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/tpoint.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/phasor.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/tpoint.h"
 
 namespace core {
 

@@ -7,7 +7,7 @@
 #include "core/chain.h"
 #include "core/gitter.h"
 #include "core/program.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/tpoint.h"
 
 namespace core {
 

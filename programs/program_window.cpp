@@ -2,7 +2,7 @@
 #include "programs/program_window.h"
 
 #include "core/animation.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "programs/scene_speech.h"
 
 namespace programs {

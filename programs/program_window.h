@@ -6,8 +6,8 @@
 #include "core/mouse.h"
 #include "core/program.h"
 #include "core/scene.h"
-#include "platform/forms.h"
-#include "platform/scene_exchange.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/scene_exchange.h"
 #include "programs/keyboard_cursor.h"
 
 namespace programs {

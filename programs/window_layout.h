@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 #include "programs/program_window.h"
 
 namespace programs {

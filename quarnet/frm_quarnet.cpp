@@ -2,7 +2,7 @@
 #include "quarnet/frm_quarnet.h"
 
 #include "core/program.h"
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 #include "quarnet/layout.h"
 
 namespace quarnet {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 #include "quarnet/frm_quarnet.h"
 
 namespace quarnet {

@@ -15,7 +15,7 @@
 #include "platform/qt/key_codes.h"
 #include "platform/qt/touch_gestures.h"
 #include "platform/qt/x11_presenter.h"  // the presenter_ ends with the area
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

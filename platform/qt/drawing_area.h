@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "platform/change_tracker.h"
-#include "platform/forms.h"
+#include "platform/display/change_tracker.h"
+#include "platform/forms/forms.h"
 #include "platform/qt/dispatch.h"
 
 namespace platform::qt {
@@ -31,7 +31,7 @@ class TDrawingArea : public QWidget {
   void ShowCanvasChanges(TPaint when);
   void UpdateCursor();
 
-  // Quarter steps of device pixels per canvas pixel (platform/zoom.h).
+  // Quarter steps of device pixels per canvas pixel (platform/display/zoom.h).
   int ZoomQuarters() const { return quarters_; }
   // A fixed canvas keeps its size when the widget resizes (full screen),
   // and the picture is centred in the widget.

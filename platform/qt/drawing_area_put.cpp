@@ -9,7 +9,7 @@
 
 #include "platform/qt/drawing_area.h"
 #include "platform/qt/x11_presenter.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 #include "platform/qt/drawing_area.h"
 
 class QTimer;

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 class QKeyEvent;
 

@@ -4,7 +4,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 #include "platform/qt/dispatch.h"
 
 namespace platform::qt {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 class QApplication;
 

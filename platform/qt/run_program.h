@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 #include <memory>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/qt/display_guard.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"

@@ -7,10 +7,10 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
-#include "platform/scene_exchange.h"
+#include "platform/forms/scene_exchange.h"
 
 namespace platform::qt {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/memo_view.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace platform::web {
 

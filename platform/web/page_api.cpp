@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/scene_exchange.h"
+#include "platform/forms/scene_exchange.h"
 #include "platform/web/presenter.h"
 
 #ifdef __EMSCRIPTEN__

@@ -25,7 +25,7 @@ void bq_menu_click(std::int32_t menuIndex);
 void bq_control_click(std::int32_t controlIndex);
 void bq_timer_fire(std::int32_t timerIndex);
 void bq_message_closed();
-// Keys on the drawing: the form's key code and shift bits (platform/form_keys.h);
+// Keys on the drawing: the form's key code and shift bits (platform/forms/form_keys.h);
 // 1 when the form used the key.
 std::int32_t bq_key_down(std::int32_t key, std::int32_t shift);
 // 1 when bq_take_access has something new; then its record (JSON).
@@ -44,7 +44,7 @@ const std::uint8_t* bq_shown_rgba();
 // The page cleared its <canvas> to white: the next bq_take_changes names
 // only what differs from white (TShownImage::ClearedToWhite).
 void bq_shown_cleared();
-// The shared scaler (platform/zoom.h) for the page: the largest zoom at which
+// The shared scaler (platform/display/zoom.h) for the page: the largest zoom at which
 // the drawing fits the device pixels available, the zoom in use, a length in
 // shown pixels at that zoom, and the canvas pixel under a shown pixel.
 std::int32_t bq_largest_zoom(std::int32_t availableWidth, std::int32_t availableHeight);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/web/shown_image.h"
 
 namespace platform::web {

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 
 namespace platform::web {

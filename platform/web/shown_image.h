@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/change_tracker.h"
-#include "platform/zoom.h"
+#include "platform/canvas/canvas.h"
+#include "platform/display/change_tracker.h"
+#include "platform/display/zoom.h"
 
 namespace platform::web {
 
@@ -20,7 +20,7 @@ namespace platform::web {
 // a large zoom costs the page only the memory near the drawing.
 class TShownImage {
  public:
-  // The zoom in quarter steps (platform/zoom.h); a new one redraws all.
+  // The zoom in quarter steps (platform/display/zoom.h); a new one redraws all.
   void SetZoom(int quarters);
   int Zoom() const { return quarters_; }
   // The next update scales all of the canvas again.

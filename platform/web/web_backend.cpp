@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "platform/design_density.h"
+#include "platform/display/design_density.h"
 #include "platform/web/canvas_packet.h"
 #include "platform/web/json_writer.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::web {
 

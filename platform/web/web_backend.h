@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/dirty_region.h"
+#include "platform/forms/application.h"
+#include "platform/canvas/dirty_region.h"
 #include "platform/web/shown_image.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::web {
 
@@ -106,7 +106,7 @@ class TWebBackend : public TBackend, public TFormHost {
   // The page's <canvas> is all white now (TShownImage::ClearedToWhite).
   void ShownCleared() { image_.ClearedToWhite(); }
 
-  // The zoom the page shows the canvas at, in quarter steps (platform/zoom.h);
+  // The zoom the page shows the canvas at, in quarter steps (platform/display/zoom.h);
   // 1x until the page sets it.
   void SetZoom(int quarters);
   int Zoom() const { return zoom_; }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 #include "tests/e2e/session_test_base.h"
 
 // Named, not anonymous: the test files are compiled together in one unit.

@@ -10,7 +10,7 @@
 
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "tests/support/headless_backend.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/coloured_pixels.h"

@@ -2,7 +2,7 @@
 // The layout loader and the two window classes as their layouts build them,
 // without any window system.
 
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 
 #include <gtest/gtest.h>
 

@@ -16,7 +16,7 @@
 
 #include "brisel/form_brisel.h"
 #include "core/scene.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/qt_backend.h"
 #include "quarnet/frm_quarnet.h"

@@ -9,7 +9,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 #include "tests/qt/program_window.h"
 
 namespace qt_test {

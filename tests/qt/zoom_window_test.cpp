@@ -11,7 +11,7 @@
 #include <cmath>
 
 #include "platform/qt/zoom_controller.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 #include "tests/qt/program_window.h"
 
 namespace qt_test {

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace testsupport {
 

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "platform/tpoint.h"
+#include "platform/canvas/tpoint.h"
 
 __extension__ typedef unsigned __int128 U128;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 namespace testsupport {
 

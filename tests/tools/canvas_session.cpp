@@ -12,7 +12,7 @@
 
 #include "core/animation.h"
 #include "core/mouse.h"
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "tests/support/canvas_hash.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "platform/web/shown_image.h"
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace testsupport {
 

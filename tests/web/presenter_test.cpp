@@ -12,7 +12,7 @@
 
 #include "core/animation.h"
 #include "core/mouse.h"
-#include "platform/change_tracker.h"
+#include "platform/display/change_tracker.h"
 #include "platform/web/canvas_packet.h"
 #include "tests/support/ten_target_scene.h"
 #include "tests/web/page_copy.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "brisel/form_brisel.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "tests/support/text_checks.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "brisel/form_brisel.h"
-#include "platform/application.h"
+#include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/canvas_hash.h"

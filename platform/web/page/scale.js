@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How the canvas image lies on the page: the zoom comes from the scaler that
-// every host shares (platform/zoom.h, in the WebAssembly module), which also
+// every host shares (platform/display/zoom.h, in the WebAssembly module), which also
 // computes the shown pixels, so the page only places them 1:1 on device
 // pixels. Whole zooms repeat each canvas pixel; fractional ones keep every
 // line one even thickness.

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 namespace platform::zoom_detail {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/layout.h"
+#include "platform/forms/layout.h"
 
 #include <string>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/dirty_region.h"
+#include "platform/canvas/dirty_region.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Exact pixels of the canvas's lines, ellipses and rectangles on small images.
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include <span>
 #include <vector>
 
-#include "platform/canvas_rect.h"
-#include "platform/dirty_region.h"
-#include "platform/tcolor.h"
-#include "platform/tpoint.h"
+#include "platform/canvas/canvas_rect.h"
+#include "platform/canvas/dirty_region.h"
+#include "platform/canvas/tcolor.h"
+#include "platform/canvas/tpoint.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/change_tracker.h"
+#include "platform/display/change_tracker.h"
 
 #include <algorithm>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/canvas_rect.h"
+#include "platform/canvas/canvas_rect.h"
 
 namespace platform {
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.h"
-#include "platform/form_keys.h"
-#include "platform/property.h"
-#include "platform/tcolor.h"
+#include "platform/canvas/canvas.h"
+#include "platform/forms/form_keys.h"
+#include "platform/forms/property.h"
+#include "platform/canvas/tcolor.h"
 
 namespace platform {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a host shows again: the parts of the dirty rectangles whose pixels
 // really changed, band by band.
-#include "platform/change_tracker.h"
+#include "platform/display/change_tracker.h"
 
 #include <gtest/gtest.h>
 

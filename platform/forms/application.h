@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 namespace platform {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/forms.h"
+#include "platform/forms/forms.h"
 
 #include <utility>
 

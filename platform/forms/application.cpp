@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/application.h"
+#include "platform/forms/application.h"
 
 #include <cctype>
 #include <stdexcept>

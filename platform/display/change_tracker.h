@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // Lines. With n = max(|dx|, |dy|) steps along the major axis and
 // m = min(|dx|, |dy|) along the minor one (x is major when |dx| >= |dy|),

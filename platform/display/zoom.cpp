@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "platform/zoom_detail.h"
+#include "platform/display/zoom_detail.h"
 
 namespace platform {
 

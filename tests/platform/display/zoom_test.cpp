@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The zoom's scaled pixels and the way back from a shown pixel to the canvas.
 
-#include "platform/zoom.h"
+#include "platform/display/zoom.h"
 
 #include <gtest/gtest.h>
 

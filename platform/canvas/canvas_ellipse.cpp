@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 // Ellipses. In a box of w x h pixels, the pixel in column c and row r belongs
 // to the shape when its centre lies in the ellipse inscribed in the box:

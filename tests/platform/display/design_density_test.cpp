@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/design_density.h"
+#include "platform/display/design_density.h"
 
 #include <gtest/gtest.h>
 

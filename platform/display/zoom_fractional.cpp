@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/zoom_detail.h"
+#include "platform/display/zoom_detail.h"
 
 namespace platform::zoom_detail {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 
 #include <algorithm>
 #include <cstring>

@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "platform/canvas/canvas.h"
 #include "tests/support/canvas_pictures.h"
 
 namespace platform {
