@@ -2,8 +2,8 @@
 #include "core/animation.h"
 
 #include "core/gitter_drawing.h"
-#include "core/phasor.h"
 #include "core/marks.h"
+#include "core/phasor.h"
 
 namespace core {
 namespace {
@@ -37,8 +37,8 @@ struct TSlotDrawing {
                        bool Show) {
     // The erase pass is recomputed from the current positions: the phases
     // are those of the draw pass, only the offset differs.
-    const std::vector<std::int32_t>& phases = Scene.ChainPhases.Phases(
-        *Scene.Program, Scene.Gitter, Scene.ZeigerTable[0].Position, P);
+    const std::vector<std::int32_t>& phases =
+        Scene.ChainPhases.Phases(*Scene.Program, Scene.Gitter, Scene.ZeigerTable[0].Position, P);
     TPoint current = P;
     DrawChainSegments(Canvas, current, length, phases, Slot.LastAngle, clWhite);
     DrawDot(Canvas, current, clWhite);

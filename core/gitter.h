@@ -30,7 +30,8 @@ TPoint ElementPosition(const TGitter& grating, std::int32_t row, std::int32_t co
 // Quarnet row by row (row outside, column inside). Counts are read when
 // their loop begins.
 template <typename Visit>
-void ForEachGratingElement(const TProgramDescription& program, const TGitter& grating, Visit visit) {
+void ForEachGratingElement(const TProgramDescription& program, const TGitter& grating,
+                           Visit visit) {
   if (!program.IsLattice) {
     for (std::int32_t i = 1, rows = grating.RowCount; i <= rows; ++i)
       visit(ElementPosition(grating, i));

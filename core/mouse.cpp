@@ -7,7 +7,9 @@
 namespace core {
 namespace {
 
-bool IsTargetIndex(std::int32_t index) { return index >= 1 && index <= TargetSlotCount; }
+bool IsTargetIndex(std::int32_t index) {
+  return index >= 1 && index <= TargetSlotCount;
+}
 
 // 2 * mirrorY - y in 64 bits, saturated: a source dragged far off the screen
 // gets its mirror at the edge of the coordinate range instead of a wrap.

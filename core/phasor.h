@@ -12,7 +12,7 @@ namespace core {
 using platform::TPoint;
 
 // Phase per pixel of path: 360 degrees times the inverse wavelength.
-constexpr Extended BriselInverseWavelength = OneHalf;     // wavelength 2 px
+constexpr Extended BriselInverseWavelength = OneHalf;    // wavelength 2 px
 constexpr Extended QuarnetInverseWavelength = OneThird;  // wavelength 3 px
 
 // Euclidean distance in pixels, rounded to a Real6 and handed on as extended.

@@ -11,10 +11,14 @@ TPointerSteps::TPointerSteps(std::int32_t length) {
 const TPointerSteps* TPointerSteps::For(std::int32_t length) {
   static const TPointerSteps six(6), sixteen(16), fifty(50);
   switch (length) {
-    case 6: return &six;
-    case 16: return &sixteen;
-    case 50: return &fifty;
-    default: return nullptr;
+    case 6:
+      return &six;
+    case 16:
+      return &sixteen;
+    case 50:
+      return &fifty;
+    default:
+      return nullptr;
   }
 }
 

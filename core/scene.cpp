@@ -11,7 +11,9 @@ void InitZeiger(TZeiger& slot, TPoint p, TZeigerKind kind) {
   slot.LastAngle = 0;
 }
 
-bool IsShownKind(const TZeiger& slot) { return slot.Kind == TZeigerKind::Source || slot.Kind == TZeigerKind::Target; }
+bool IsShownKind(const TZeiger& slot) {
+  return slot.Kind == TZeigerKind::Source || slot.Kind == TZeigerKind::Target;
+}
 
 bool IsNear(const TZeiger& slot, std::int32_t x, std::int32_t y) {
   return Distance({x, y}, slot.Position) < 3;

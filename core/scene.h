@@ -26,7 +26,7 @@ enum class TMouseMode : std::uint8_t {
   DragFinished = 4,
 };
 
-constexpr std::int32_t SlotCount = 11;        // slot 0 source, 1..10 targets
+constexpr std::int32_t SlotCount = 11;  // slot 0 source, 1..10 targets
 constexpr std::int32_t TargetSlotCount = 10;
 
 struct TZeiger {

@@ -2,4 +2,6 @@
 #include "platform/web/run_program.h"
 #include "quarnet/frm_quarnet.h"
 
-int main() { return platform::web::RunProgram("quarnet", quarnet::FrmQuarnet); }
+int main() {
+  return platform::web::RunProgram("quarnet", quarnet::FrmQuarnet);
+}

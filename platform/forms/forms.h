@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/canvas/tcolor.h"
 #include "platform/forms/form_keys.h"
 #include "platform/forms/property.h"
-#include "platform/canvas/tcolor.h"
 
 namespace platform {
 

@@ -12,10 +12,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/display/zoom.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/touch_gestures.h"
 #include "platform/qt/x11_presenter.h"  // the presenter_ ends with the area
-#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

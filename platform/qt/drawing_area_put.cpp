@@ -7,9 +7,9 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/display/zoom.h"
 #include "platform/qt/drawing_area.h"
 #include "platform/qt/x11_presenter.h"
-#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

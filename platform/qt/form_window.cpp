@@ -11,13 +11,13 @@
 #include <utility>
 
 #include "platform/display/design_density.h"
+#include "platform/display/zoom.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/memo_view.h"
 #include "platform/qt/menu_keys.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
-#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

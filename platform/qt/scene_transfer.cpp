@@ -8,9 +8,9 @@
 #include <string>
 
 #include "platform/forms/application.h"
+#include "platform/forms/scene_exchange.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
-#include "platform/forms/scene_exchange.h"
 
 namespace platform::qt {
 namespace {

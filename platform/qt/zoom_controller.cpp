@@ -10,10 +10,10 @@
 #include <QShortcut>
 #include <cmath>
 
+#include "platform/display/zoom.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/memo_view.h"
-#include "platform/display/zoom.h"
 
 namespace platform::qt {
 

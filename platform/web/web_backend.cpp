@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "platform/display/design_density.h"
+#include "platform/display/zoom.h"
 #include "platform/web/canvas_packet.h"
 #include "platform/web/json_writer.h"
-#include "platform/display/zoom.h"
 
 namespace platform::web {
 

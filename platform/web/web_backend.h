@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/forms/application.h"
 #include "platform/canvas/dirty_region.h"
-#include "platform/web/shown_image.h"
 #include "platform/display/zoom.h"
+#include "platform/forms/application.h"
+#include "platform/web/shown_image.h"
 
 namespace platform::web {
 

@@ -31,7 +31,8 @@ TScene RandomScene(const TProgramDescription& program, std::mt19937& random, int
   ResetScene(scene, Width, Height);
   std::uniform_int_distribution<int> x(-50, Width + 50), y(-50, Height + 50);
   if (withSource) InitZeiger(scene.ZeigerTable[0], {x(random), y(random)}, TZeigerKind::Source);
-  for (int i = 1; i <= targets; ++i) InitZeiger(scene.ZeigerTable[i], {x(random), y(random)}, TZeigerKind::Target);
+  for (int i = 1; i <= targets; ++i)
+    InitZeiger(scene.ZeigerTable[i], {x(random), y(random)}, TZeigerKind::Target);
   return scene;
 }
 
@@ -161,7 +162,8 @@ TEST_P(AnimationTest, FirstTickDrawsGratingSourcePointerAndChain) {
   EXPECT_EQ(gratingOnly.Pixel(empty.Gitter.X, empty.Gitter.Y - 3), platform::clBlack);
   EXPECT_EQ(gratingOnly.Pixel(0, empty.Gitter.Y), clWhite) << "the axis leaves out x = 0";
   int blackNearEdge = 0;  // dash-dot gaps are shorter than 10 pixels
-  for (int x = 1; x <= 10; ++x) blackNearEdge += gratingOnly.Pixel(x, empty.Gitter.Y) == platform::clBlack;
+  for (int x = 1; x <= 10; ++x)
+    blackNearEdge += gratingOnly.Pixel(x, empty.Gitter.Y) == platform::clBlack;
   EXPECT_GT(blackNearEdge, 0) << "the axis reaches the left edge";
 }
 

@@ -16,8 +16,8 @@
 
 #include "core/extended.h"
 #include "core/extended_trig.h"
-#include "tests/support/extended_values.h"
 #include "core/real6.h"
+#include "tests/support/extended_values.h"
 
 namespace {
 

@@ -72,7 +72,7 @@ TEST(Marks, SegmentEndsAndAdvancesTheCurrentPoint) {
     std::int32_t Length, Angle;
     TPoint End;
   };
-  const Case cases[] = {{50, 0, {150, 100}},   {50, 90, {100, 50}},  {50, 180, {50, 100}},
+  const Case cases[] = {{50, 0, {150, 100}},   {50, 90, {100, 50}},   {50, 180, {50, 100}},
                         {50, 270, {100, 150}}, {50, 360, {150, 100}}, {50, -360, {150, 100}},
                         {16, 45, {111, 89}},   {50, 45, {135, 65}}};
   for (const Case& c : cases) {
@@ -122,12 +122,37 @@ TEST(Marks, PenStateLeftBehind) {
     std::int32_t Width;
   };
   const Case cases[] = {
-      {"cross shown", [](TCanvas& c) { DrawCross(c, {50, 50}, clRed, true); }, clRed, 2},
-      {"cross erased", [](TCanvas& c) { DrawCross(c, {50, 50}, clRed, false); }, clWhite, 2},
-      {"dot", [](TCanvas& c) { DrawDot(c, {50, 50}, clGreen); }, clGreen, 2},
-      {"segment", [](TCanvas& c) { TPoint p{50, 50}; DrawSegment(c, p, 16, 10, clRed); }, clRed, 1},
-      {"resultant 1", [](TCanvas& c) { DrawResultant(c, {1, 2}, {40, 30}, clGreen, 1); }, clGreen, 1},
-      {"resultant 0", [](TCanvas& c) { DrawResultant(c, {1, 2}, {40, 30}, clRed, 0); }, clRed, 1},
+      {"cross shown",
+       [](TCanvas& c) {
+         DrawCross(c, {50, 50}, clRed, true);
+       },
+       clRed, 2},
+      {"cross erased",
+       [](TCanvas& c) {
+         DrawCross(c, {50, 50}, clRed, false);
+       },
+       clWhite, 2},
+      {"dot",
+       [](TCanvas& c) {
+         DrawDot(c, {50, 50}, clGreen);
+       },
+       clGreen, 2},
+      {"segment",
+       [](TCanvas& c) {
+         TPoint p{50, 50};
+         DrawSegment(c, p, 16, 10, clRed);
+       },
+       clRed, 1},
+      {"resultant 1",
+       [](TCanvas& c) {
+         DrawResultant(c, {1, 2}, {40, 30}, clGreen, 1);
+       },
+       clGreen, 1},
+      {"resultant 0",
+       [](TCanvas& c) {
+         DrawResultant(c, {1, 2}, {40, 30}, clRed, 0);
+       },
+       clRed, 1},
   };
   for (const Case& c : cases) {
     TCanvas canvas(100, 100);

@@ -14,7 +14,6 @@
 namespace core {
 namespace {
 
-
 long EventCount() {
   const char* text = std::getenv("BQ_FUZZ_EVENTS");
   return text ? std::strtol(text, nullptr, 10) : 100000;
@@ -62,8 +61,7 @@ class Session {
       ASSERT_LE(slot.Kind, TZeigerKind::Free) << event;
     }
     if (erased) {
-      ASSERT_FALSE(
-          testsupport::AnyColoured(canvas_, testsupport::TScope::VisibleAfterClearing))
+      ASSERT_FALSE(testsupport::AnyColoured(canvas_, testsupport::TScope::VisibleAfterClearing))
           << "event " << event;
     }
   }

@@ -107,7 +107,9 @@ TEST(MouseStateMachine, Transitions) {
       {"release after a drag: placed at the release point",
        [](Editor& e) { TwoTargets(e), e.Move(50, 50), e.Press(Left, 50, 50); },
        [](Editor& e) { e.Release(300, 10); }, TMouseMode::DragFinished,
-       [](Editor& e) { EXPECT_EQ(e.Slot(1).Position, (TPoint{300, 10})); }},
+       [](Editor& e) {
+         EXPECT_EQ(e.Slot(1).Position, (TPoint{300, 10}));
+       }},
       {"release otherwise: erase only", [](Editor& e) { TwoTargets(e), e.Tick(); },
        [](Editor& e) { e.Release(50, 50); }, TMouseMode::AddTarget,
        [](Editor& e) {
@@ -234,8 +236,8 @@ TEST(MouseEditing, AllTargetSlotsTaken) {
       EXPECT_EQ(e.scene.ZeigerTable[i].Position, before[i].Position);
       EXPECT_EQ(e.scene.ZeigerTable[i].Kind, before[i].Kind);
     }
-    EXPECT_EQ(e.lastPress, program->ReportsFullTable ? TPressResult::ReportTableFull
-                                                     : TPressResult::Done);
+    EXPECT_EQ(e.lastPress,
+              program->ReportsFullTable ? TPressResult::ReportTableFull : TPressResult::Done);
   }
   EXPECT_EQ(TableFullMessage(), "nicht mehr als 10 Zielpunkte!");
 }

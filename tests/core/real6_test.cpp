@@ -7,8 +7,8 @@
 #include <random>
 
 #include "core/extended.h"
-#include "tests/support/extended_values.h"
 #include "core/phasor.h"
+#include "tests/support/extended_values.h"
 
 namespace {
 

@@ -72,18 +72,23 @@ TEST(ElementPositions, BriselColumnAndQuarnetLatticeFor800By540) {
   const TElementCase briselCases[] = {{1, 0, {760, 215}}, {8, 0, {760, 180}}, {15, 0, {760, 145}}};
   for (const auto& c : briselCases) EXPECT_EQ(ElementPosition(brisel.Gitter, c.Row), c.Expected);
 
-  const TElementCase quarnetCases[] = {{1, 1, {816, 326}},  {8, 8, {760, 270}},
-                                       {15, 15, {704, 214}}, {1, 15, {704, 326}},
+  const TElementCase quarnetCases[] = {{1, 1, {816, 326}},
+                                       {8, 8, {760, 270}},
+                                       {15, 15, {704, 214}},
+                                       {1, 15, {704, 326}},
                                        {15, 1, {816, 214}}};
   for (const auto& c : quarnetCases)
-    EXPECT_EQ(ElementPosition(quarnet.Gitter, c.Row, c.Column), c.Expected) << c.Row << "," << c.Column;
+    EXPECT_EQ(ElementPosition(quarnet.Gitter, c.Row, c.Column), c.Expected)
+        << c.Row << "," << c.Column;
 }
 
 TEST(ElementPositions, FarOutsideIndicesWrapWithoutOverflow) {
   const TGitter grating{2'000'000'000, 2'000'000'000, 8, 15, 15};
   const TPoint p = ElementPosition(grating, -2'000'000'000, 2'000'000'000);
   // 32-bit wrap-around of the plain formula (checked in 64 bits here).
-  const auto wrap = [](std::int64_t v) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); };
+  const auto wrap = [](std::int64_t v) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(v));
+  };
   EXPECT_EQ(p.X, wrap(2'000'000'000LL + 8 * 7 - 8 * (2'000'000'000LL - 1)));
   EXPECT_EQ(p.Y, wrap(2'000'000'000LL + 8 * 7 - 8 * (-2'000'000'000LL - 1)));
 }

@@ -11,9 +11,9 @@
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
 #include "platform/forms/application.h"
-#include "tests/support/headless_backend.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/coloured_pixels.h"
+#include "tests/support/headless_backend.h"
 
 namespace {
 

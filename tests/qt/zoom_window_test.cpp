@@ -10,8 +10,8 @@
 #include <QTest>
 #include <cmath>
 
-#include "platform/qt/zoom_controller.h"
 #include "platform/display/zoom.h"
+#include "platform/qt/zoom_controller.h"
 #include "tests/qt/program_window.h"
 
 namespace qt_test {

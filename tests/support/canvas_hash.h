@@ -22,9 +22,9 @@ inline std::uint64_t Fnv1a(const void* data, std::size_t size, std::uint64_t has
 inline std::uint64_t CanvasHash(const platform::TCanvas& canvas) {
   std::uint64_t hash = FnvOffset;
   const auto add = [&hash](std::uint32_t word) {
-    const unsigned char bytes[4] = {static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
-                                    static_cast<unsigned char>(word >> 16),
-                                    static_cast<unsigned char>(word >> 24)};
+    const unsigned char bytes[4] = {
+        static_cast<unsigned char>(word), static_cast<unsigned char>(word >> 8),
+        static_cast<unsigned char>(word >> 16), static_cast<unsigned char>(word >> 24)};
     hash = Fnv1a(bytes, 4, hash);
   };
   add(static_cast<std::uint32_t>(canvas.Width()));

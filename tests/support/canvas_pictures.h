@@ -12,11 +12,11 @@ using platform::clBlack;
 using platform::clGreen;
 using platform::clRed;
 using platform::clWhite;
+using platform::psDashDot;
+using platform::psSolid;
 using platform::TCanvas;
 using platform::TColor;
 using platform::TPen;
-using platform::psSolid;
-using platform::psDashDot;
 
 // One character per pixel: '.' white, '#' black, 'R' red, 'G' green, '?' any
 // other colour; rows end with '\n'.

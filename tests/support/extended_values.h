@@ -7,8 +7,8 @@
 #include <ios>
 #include <ostream>
 
-#include "tests/support/exact_phase.h"
 #include "core/extended.h"
+#include "tests/support/exact_phase.h"
 
 namespace core {
 

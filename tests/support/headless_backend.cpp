@@ -5,7 +5,9 @@
 
 namespace testsupport {
 
-void THeadlessBackend::Present(platform::TForm& form) { form.SetHost(this); }
+void THeadlessBackend::Present(platform::TForm& form) {
+  form.SetHost(this);
+}
 
 int THeadlessBackend::Run(platform::TForm& mainForm) {
   mainForm.Activated();
@@ -19,7 +21,9 @@ void THeadlessBackend::ShowMessage(const std::string& text, const std::string& t
   MessageOpen = false;
 }
 
-void THeadlessBackend::CloseRequested(platform::TForm& form) { ClosedForms.push_back(&form); }
+void THeadlessBackend::CloseRequested(platform::TForm& form) {
+  ClosedForms.push_back(&form);
+}
 
 THeadlessBackend& UseHeadlessBackend() {
   if (!platform::Application.HasBackend())

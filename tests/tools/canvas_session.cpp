@@ -38,7 +38,6 @@ class TScript {
   std::uint64_t state_;
 };
 
-
 // The drawing area and the window's outer size around it.
 struct TWindowArea {
   platform::TCanvas Canvas;
@@ -80,7 +79,8 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
     if (kind < 30) {
       core::MouseMove(scene, area.Canvas, hover, p.X, p.Y);
     } else if (kind < 45) {
-      const core::TButton button = script.Pick(0, 3) == 0 ? core::TButton::Right : core::TButton::Left;
+      const core::TButton button =
+          script.Pick(0, 3) == 0 ? core::TButton::Right : core::TButton::Left;
       core::MouseDown(scene, area.Canvas, hover, button, p.X, p.Y);
     } else if (kind < 58) {
       core::MouseUp(scene, area.Canvas, p.X, p.Y);

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
-#include "platform/web/shown_image.h"
 #include "platform/display/zoom.h"
+#include "platform/web/shown_image.h"
 
 namespace testsupport {
 

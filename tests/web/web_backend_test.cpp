@@ -13,9 +13,9 @@
 
 #include "brisel/form_brisel.h"
 #include "core/mouse.h"
+#include "platform/display/zoom.h"
 #include "platform/forms/application.h"
 #include "platform/web/canvas_packet.h"
-#include "platform/display/zoom.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/text_checks.h"
 #include "tests/web/page_copy.h"
