@@ -25,6 +25,7 @@ TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene
   AccessibleName = DrawingName;
   AccessibleHelp = DrawingKeys;
   UpdateDescription();
+  panel_ = VersuchPanel(versuch_, Scene);
 }
 
 void TProgramWindow::FormActivate(platform::TObject*) {
@@ -32,6 +33,7 @@ void TProgramWindow::FormActivate(platform::TObject*) {
   TimerPhase->Enabled = true;
   ClearDrawingArea();
   UpdateDescription();
+  UpdatePanel();
   // The keyboard cursor waits in the middle, for the host to show when the
   // keyboard reaches the drawing.
   if (!KeyCursor().Shown)
@@ -61,7 +63,11 @@ void TProgramWindow::FormMouseDown(platform::TObject*, platform::TMouseButton Bu
   const core::TZeigerTable before = Scene.ZeigerTable;
   const core::TPressResult result = core::MouseDown(Scene, Canvas, Hover(), ButtonOf(Button), X, Y);
   if (Button != platform::TMouseButton::mbMiddle) Announce(PressMessage(Scene, before));
+  const bool tookTarget = Scene.MouseMode == core::TMouseMode::AddTarget ||
+                          Scene.MouseMode == core::TMouseMode::Dragging;
+  if (Button != platform::TMouseButton::mbMiddle && tookTarget) TargetTouched(Scene.SelectedIndex);
   UpdateDescription();
+  UpdatePanel();
   if (result == core::TPressResult::ReportTableFull)
     platform::ShowMessage(core::TableFullMessage());
 }
@@ -71,6 +77,8 @@ void TProgramWindow::FormMouseMove(platform::TObject*, platform::TShiftState, st
   core::THover hover = Hover();
   core::MouseMove(Scene, Canvas, hover, X, Y);
   SetHover(hover);
+  if (Scene.MouseMode == core::TMouseMode::Dragging && (versuch_.Open || versuch_.ScreenShown))
+    UpdatePanel();
 }
 
 void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, platform::TShiftState,
@@ -81,12 +89,25 @@ void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, pla
   if (dragging &&
       Scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target)
     Announce(TargetMessage(slot, "abgesetzt"));
+  if (dragging) TargetTouched(slot);
   UpdateDescription();
+  UpdatePanel();
 }
 
 void TProgramWindow::FormKeyDown(platform::TObject*, platform::TKeyCode& Key,
                                  platform::TShiftState Shift) {
-  if (keyboard_.KeyDown(*this, Key, Shift)) Key = 0;
+  if (keyboard_.KeyDown(*this, Key, Shift)) {
+    Key = 0;
+    // The table follows the keyboard cursor onto a target.
+    if (const std::int32_t slot = TargetSlotOrNone(Scene, Tag);
+        slot != 0 && slot != versuch_.TableSlot) {
+      versuch_.TableSlot = slot;
+      UpdateDescription();
+      UpdatePanel();
+    }
+  } else if ((Shift & (platform::ssCtrl | platform::ssAlt)) == 0 && PanelKey(Key)) {
+    Key = 0;
+  }
 }
 
 void TProgramWindow::PauseAnimation() {
@@ -103,7 +124,11 @@ void TProgramWindow::ResumeAnimation() {
 }
 
 void TProgramWindow::UpdateDescription() {
-  SetAccessibleDescription(SceneDescription(Scene));
+  std::string text = SceneDescription(Scene);
+  // With the panel open the description reaches its chain table too.
+  if (versuch_.Open && TargetSlotOrNone(Scene, versuch_.TableSlot) != 0)
+    text += " Tafel Versuch: " + VersuchPanel(versuch_, Scene).Find("chain")->Summary;
+  SetAccessibleDescription(std::move(text));
 }
 
 void TProgramWindow::ClearDrawingArea() {

@@ -1,0 +1,229 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Versuch" panel as the window base keeps it: off at the start, worked
+// by its keys and by input, the chain table following the target last
+// touched, the copied texts, and a canvas that the panel never draws into.
+#include "programs/versuch_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "brisel/form_brisel.h"
+#include "core/gitter.h"
+#include "quarnet/frm_quarnet.h"
+#include "tests/support/canvas_hash.h"
+#include "tests/support/exact_phase.h"
+
+namespace {
+
+using platform::TMouseButton;
+using platform::TPanelKind;
+
+class TPanelHost : public platform::TFormHost {
+ public:
+  void Announce(platform::TForm&, const std::string& text) override { Said.push_back(text); }
+  void PanelChanged(platform::TForm&) override { ++PanelChanges; }
+  void UnderlayChanged(platform::TForm&, const platform::TRect& r) override {
+    UnderlayRects.push_back(r);
+  }
+  void CopyText(platform::TForm&, const std::string& text) override { Copied.push_back(text); }
+  std::vector<std::string> Said;
+  std::vector<std::string> Copied;
+  std::vector<platform::TRect> UnderlayRects;
+  int PanelChanges = 0;
+};
+
+void RightClickAt(programs::TProgramWindow& w, int x, int y) {
+  w.MouseMove(0, x, y);
+  w.MouseDown(TMouseButton::mbRight, 0, x, y);
+  w.MouseUp(TMouseButton::mbRight, 0, x, y);
+}
+
+void DragPoint(programs::TProgramWindow& w, int x0, int y0, int x1, int y1) {
+  w.MouseMove(0, x0, y0);
+  w.MouseDown(TMouseButton::mbLeft, 0, x0, y0);
+  w.MouseMove(0, x1, y1);
+  w.MouseUp(TMouseButton::mbLeft, 0, x1, y1);
+}
+
+const platform::TPanelControl& Control(const programs::TProgramWindow& w, const char* id) {
+  const platform::TPanelControl* control = w.Panel().Find(id);
+  EXPECT_NE(control, nullptr) << id;
+  static const platform::TPanelControl none;
+  return control ? *control : none;
+}
+
+TEST(VersuchPanel, StartsClosedWithEverythingOffAndOneKeyPerControl) {
+  brisel::TFormBrisel window;
+  window.Activated();
+  const platform::TPanel& panel = window.Panel();
+  EXPECT_EQ(panel.Title, "Versuch");
+  EXPECT_FALSE(window.Versuch().Open);
+  EXPECT_FALSE(Control(window, "intensity").Checked);
+  EXPECT_EQ(Control(window, "intensity").Caption, "Intensität");
+  EXPECT_FALSE(Control(window, "screen").Checked);
+  EXPECT_EQ(Control(window, "screen").Caption, "Schirm");
+  EXPECT_FALSE(Control(window, "curve").Visible);
+  EXPECT_FALSE(Control(window, "copy-chain").Enabled) << "no target, nothing to copy";
+  EXPECT_FALSE(window.Underlay().Shown);
+  std::vector<platform::TKeyCode> keys;
+  for (const auto& control : panel.Controls) {
+    const bool worked = control.Kind != TPanelKind::Plot && control.Kind != TPanelKind::Table;
+    EXPECT_EQ(control.Key != 0, worked) << control.Id;
+    if (control.Key == 0) continue;
+    for (const auto key : keys) EXPECT_NE(key, control.Key) << control.Id;
+    keys.push_back(control.Key);
+  }
+}
+
+// I and S on the drawing flip the map and the screen, say so once each, and
+// draw nothing: the canvas equals that of the same session without them.
+TEST(VersuchPanel, KeysOnTheDrawingToggleAndAnnounceWithoutDrawing) {
+  TPanelHost host;
+  quarnet::TFrmQuarnet window, plain;
+  window.SetHost(&host);
+  for (auto* w : {&window, &plain}) {
+    w->Activated();
+    RightClickAt(*w, 500, 120);
+  }
+  host.Said.clear();
+  ASSERT_TRUE(window.KeyDown('I', 0));
+  ASSERT_TRUE(window.KeyDown('S', 0));
+  EXPECT_TRUE(window.Versuch().IntensityShown);
+  EXPECT_TRUE(window.Versuch().ScreenShown);
+  EXPECT_TRUE(Control(window, "intensity").Checked);
+  EXPECT_TRUE(Control(window, "curve").Visible);
+  ASSERT_TRUE(window.KeyDown('I', 0));
+  EXPECT_FALSE(window.Versuch().IntensityShown);
+  EXPECT_EQ(host.Said, (std::vector<std::string>{"Intensität an", "Schirm an", "Intensität aus"}));
+  EXPECT_FALSE(window.KeyDown('I', platform::ssCtrl)) << "Ctrl+I is the host's";
+  ASSERT_FALSE(host.UnderlayRects.empty());
+  EXPECT_EQ(host.UnderlayRects.back(), (platform::TRect{0, 0, 819, 541}));
+  for (auto* w : {&window, &plain}) w->TimerPhase->Fire();
+  EXPECT_EQ(testsupport::CanvasHash(window.Canvas), testsupport::CanvasHash(plain.Canvas));
+}
+
+TEST(VersuchPanel, InputByIdChecksTheControlAndTheValue) {
+  brisel::TFormBrisel window;
+  window.Activated();
+  EXPECT_TRUE(window.PanelInput("screen", 1));
+  EXPECT_TRUE(window.PanelInput("screen", 1)) << "setting, not flipping";
+  EXPECT_TRUE(window.Versuch().ScreenShown);
+  EXPECT_FALSE(window.PanelInput("nonsense", 1));
+  EXPECT_FALSE(window.PanelInput("chain", 1)) << "a table takes no input";
+  EXPECT_FALSE(window.PanelInput("copy-chain", 0)) << "disabled without a target";
+  window.SetScreenShown(false);
+  EXPECT_FALSE(Control(window, "screen").Checked);
+}
+
+// The table lists the chain of the target last set, dragged, or reached by
+// the keyboard cursor: one row per pointer in chain order, its element and
+// its phase modulo 360 as an integer reference computes it.
+template <typename TWindow>
+void CheckTableFollowsTheTargets(int pointers) {
+  TPanelHost host;
+  TWindow window;
+  window.SetHost(&host);
+  window.Activated();
+  RightClickAt(window, 600, 100);  // target in the first free slot
+  const int first = window.Scene.SelectedIndex;
+  RightClickAt(window, 650, 400);
+  const int second = window.Scene.SelectedIndex;
+  EXPECT_EQ(window.Versuch().TableSlot, second);
+  EXPECT_EQ(window.Versuch().ScreenSlot, second);
+  DragPoint(window, 600, 100, 620, 90);
+  EXPECT_EQ(window.Versuch().TableSlot, first);
+  EXPECT_EQ(window.Versuch().ScreenSlot, first);
+  ASSERT_TRUE(window.KeyDown(static_cast<platform::TKeyCode>('0' + second), 0));
+  EXPECT_EQ(window.Versuch().TableSlot, second) << "the keyboard cursor on it";
+  EXPECT_EQ(window.Versuch().ScreenSlot, first) << "the screen stays with the last moved";
+
+  const platform::TPanelControl& table = Control(window, "chain");
+  EXPECT_EQ(table.Caption, "Zeigerkette von Zielpunkt " + std::to_string(second));
+  ASSERT_EQ(table.Rows.size(), static_cast<std::size_t>(pointers));
+  const core::TScene& scene = window.Scene;
+  const auto inverse =
+      scene.Program->IsLattice ? exact::QuarnetInverseWavelength : exact::BriselInverseWavelength;
+  std::size_t k = 0;
+  core::ForEachChainElement(*scene.Program, scene.Gitter, [&](core::TPoint element) {
+    const auto phase = exact::PathPhase(scene.ZeigerTable[0].Position, element,
+                                        scene.ZeigerTable[second].Position, inverse);
+    ASSERT_LT(k, table.Rows.size());
+    EXPECT_EQ(table.Rows[k][0], std::to_string(k + 1));
+    EXPECT_EQ(table.Rows[k][1], std::to_string((phase.degrees % 360 + 360) % 360)) << k;
+    ++k;
+  });
+  EXPECT_EQ(table.Summary.find("Zielpunkt " + std::to_string(second) + ": " +
+                               std::to_string(pointers) + " Zeiger, Resultierende "),
+            0u);
+
+  RightClickAt(window, 650, 400);  // deletes the table's target
+  EXPECT_TRUE(Control(window, "chain").Rows.empty());
+  EXPECT_FALSE(Control(window, "copy-chain").Enabled);
+}
+
+TEST(VersuchPanel, TableFollowsTheTargetLastTouchedBrisel) {
+  CheckTableFollowsTheTargets<brisel::TFormBrisel>(15);
+}
+
+TEST(VersuchPanel, TableFollowsTheTargetLastTouchedQuarnet) {
+  CheckTableFollowsTheTargets<quarnet::TFrmQuarnet>(225);
+}
+
+TEST(VersuchPanel, CopyPutsTheTableOnTheClipboardByButtonAndByKey) {
+  TPanelHost host;
+  brisel::TFormBrisel window;
+  window.SetHost(&host);
+  window.Activated();
+  RightClickAt(window, 600, 100);
+  ASSERT_TRUE(window.PanelInput("copy-chain", 0));
+  ASSERT_TRUE(window.KeyDown('T', 0));
+  ASSERT_EQ(host.Copied.size(), 2u);
+  EXPECT_EQ(host.Copied[0], host.Copied[1]);
+  const std::string& text = host.Copied[0];
+  EXPECT_EQ(text.substr(0, text.find('\n')), "Element\tPhase in Grad");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
+  EXPECT_EQ(text, programs::TableAsText(Control(window, "chain")));
+  EXPECT_EQ(host.Said.back(), "Tabelle kopiert");
+}
+
+TEST(VersuchPanel, DecimalCommaRoundsLikeTheNumberAndWritesAComma) {
+  struct TCase {
+    double Value;
+    int Decimals;
+    const char* Text;
+  } cases[] = {{0.5, 2, "0,50"},   {1.0, 4, "1,0000"},      {0.00005, 4, "0,0001"},
+               {-2.75, 1, "-2,8"}, {12345.678, 0, "12346"}, {0.12345678, 4, "0,1235"}};
+  for (const auto& c : cases) EXPECT_EQ(programs::DecimalComma(c.Value, c.Decimals), c.Text);
+}
+
+TEST(VersuchPanel, OpenPanelLetsTheDescriptionReachTheChainTable) {
+  TPanelHost host;
+  brisel::TFormBrisel window;
+  window.SetHost(&host);
+  window.Activated();
+  RightClickAt(window, 600, 100);
+  const std::string closed = window.AccessibleDescription();
+  EXPECT_EQ(closed.find("Versuch"), std::string::npos);
+  window.SetPanelOpen(true);
+  const std::string open = window.AccessibleDescription();
+  EXPECT_EQ(open.substr(0, closed.size()), closed);
+  EXPECT_NE(open.find("Tafel Versuch: Zielpunkt 1: 15 Zeiger"), std::string::npos) << open;
+}
+
+TEST(VersuchPanel, HostHearsOfChangesNotOfTicks) {
+  TPanelHost host;
+  brisel::TFormBrisel window;
+  window.SetHost(&host);
+  window.Activated();
+  RightClickAt(window, 600, 100);
+  const int afterEdit = host.PanelChanges;
+  EXPECT_GT(afterEdit, 0);
+  for (int i = 0; i < 5; ++i) window.TimerPhase->Fire();
+  EXPECT_EQ(host.PanelChanges, afterEdit);
+  window.SetScreenShown(true);
+  EXPECT_EQ(host.PanelChanges, afterEdit + 1);
+}
+
+}  // namespace
