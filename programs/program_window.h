@@ -62,7 +62,7 @@ class TProgramWindow : public platform::TForm,
   const TVersuchState& Versuch() const { return versuch_; }
   void SetIntensityShown(bool shown);
   void SetScreenShown(bool shown);
-  void SetPanelOpen(bool open);
+  void SetPanelOpen(bool open) override;
   const platform::TPanel& Panel() const override { return panel_; }
   bool PanelInput(std::string_view id, double value) override;
   bool PanelKey(platform::TKeyCode key) override;

@@ -83,6 +83,8 @@ struct TUnderlay {
 class TPanelExchange {
  public:
   virtual const TPanel& Panel() const = 0;
+  // The host shows the panel or has hidden it.
+  virtual void SetPanelOpen(bool open) = 0;
   // Input to the control with that Id: a toggle set to value != 0, a number
   // or a choice set to value, a button pressed (value unused). False, and
   // nothing changes, for an unknown Id, a value out of range or a control

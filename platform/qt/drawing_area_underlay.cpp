@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing area's picture under the canvas: the canvas's pixels over the
+// form's underlay, composed only where either changed, and the underlay's
+// steps run while the event loop is idle.
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include "platform/display/underlay.h"
+#include "platform/qt/drawing_area.h"
+
+namespace platform::qt {
+
+namespace {
+
+// The time an idle round of steps may take: short enough that a tick or an
+// input waiting behind it starts at most this late.
+constexpr qint64 StepBudgetNs = 4'000'000;
+
+}  // namespace
+
+TImageIn TDrawingArea::Picture() const {
+  const TCanvas& canvas = form_.Canvas;
+  if (underlayShown_ && composed_.size() == std::size_t(canvas.Width()) * canvas.Height())
+    return {composed_.data(), canvas.Width(), canvas.Height(), canvas.Width()};
+  return {canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
+}
+
+void TDrawingArea::ComposeUnderlay(const std::vector<TRect>& canvasRects) {
+  if (!underlayShown_) return;
+  const TCanvas& canvas = form_.Canvas;
+  const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
+  const TUnderlay underlay = panel_->Underlay();
+  const std::size_t size = std::size_t(canvas.Width()) * canvas.Height();
+  if (composed_.size() != size) {  // a new canvas size: all of it
+    composed_.assign(size, 0);
+    ::platform::ComposeUnderlay(in, underlay, {0, 0, in.Width, in.Height}, composed_.data(),
+                                in.Width);
+    return;
+  }
+  for (const TRect& rect : canvasRects)
+    ::platform::ComposeUnderlay(in, underlay, rect, composed_.data(), in.Width);
+}
+
+void TDrawingArea::UnderlayChanged(const TRect& rect) {
+  if (!panel_) return;
+  const bool shown = panel_->Underlay().Shown;
+  if (shown != underlayShown_) composed_.clear();  // composed afresh below
+  underlayShown_ = shown;
+  ComposeUnderlay({rect});
+  update(ToLogical(rect));
+  if (!underlaySteps_) {
+    underlaySteps_ = new QTimer(this);
+    underlaySteps_->setInterval(0);  // whenever the event loop has nothing else to do
+    connect(underlaySteps_, &QTimer::timeout, this, [this] { RunUnderlaySteps(); });
+  }
+  underlaySteps_->start();
+}
+
+void TDrawingArea::RunUnderlaySteps() {
+  QElapsedTimer clock;
+  clock.start();
+  bool more = true;
+  while (more && clock.nsecsElapsed() < StepBudgetNs) more = panel_->StepUnderlay();
+  if (!more) underlaySteps_->stop();
+}
+
+}  // namespace platform::qt
