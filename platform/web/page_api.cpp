@@ -2,12 +2,15 @@
 #include "platform/web/page_api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/panel.h"
 #include "platform/forms/scene_exchange.h"
+#include "platform/web/panel_json.h"
 #include "platform/web/presenter.h"
 
 #ifdef __EMSCRIPTEN__
@@ -37,6 +40,11 @@ TMouseButton ButtonOf(std::int32_t code) {
 platform::TSceneExchange* SceneExchange() {
   platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
   return dynamic_cast<platform::TSceneExchange*>(form);
+}
+
+platform::TPanelExchange* PanelExchange() {
+  platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
+  return dynamic_cast<platform::TPanelExchange*>(form);
 }
 
 std::vector<char> textBuffer;
@@ -234,6 +242,45 @@ BQ_EXPORT std::int32_t bq_apply_scene_text(std::int32_t length) {
   const auto result = exchange->ApplySceneText(std::string_view(buffer.data(), size));
   if (!result.Applied) platform::ShowMessage(result.German);
   return result.Applied ? 1 : 0;
+}
+
+BQ_EXPORT std::int32_t bq_panel_flags() {
+  if (!pageBackend) return 0;
+  const bool changed = pageBackend->TakePanelChanged();
+  return (changed ? 1 : 0) | (pageBackend->HasCopied() ? 2 : 0);
+}
+
+BQ_EXPORT const char* bq_take_panel() {
+  static std::string text;
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  text =
+      exchange ? platform::web::PanelJson(exchange->Panel()) : "{\"title\":\"\",\"controls\":[]}";
+  return text.c_str();
+}
+
+BQ_EXPORT const char* bq_take_copied() {
+  static std::string text;
+  text = pageBackend ? pageBackend->TakeCopied() : "";
+  return text.c_str();
+}
+
+BQ_EXPORT std::int32_t bq_panel_input(std::int32_t length, double value) {
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  if (!exchange || !pageBackend->AcceptsPanelInput() || !std::isfinite(value)) return 0;
+  const std::vector<char>& buffer = platform::web::textBuffer;
+  const std::size_t size = std::min(buffer.size(), static_cast<std::size_t>(std::max(length, 0)));
+  return exchange->PanelInput(std::string_view(buffer.data(), size), value) ? 1 : 0;
+}
+
+BQ_EXPORT std::int32_t bq_panel_key(std::int32_t key) {
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  if (!exchange || !pageBackend->AcceptsPanelInput() || key <= 0 || key > 0xFFFF) return 0;
+  return exchange->PanelKey(static_cast<platform::TKeyCode>(key)) ? 1 : 0;
+}
+
+BQ_EXPORT void bq_set_panel_open(std::int32_t open) {
+  if (platform::TPanelExchange* exchange = platform::web::PanelExchange())
+    exchange->SetPanelOpen(open != 0);
 }
 
 }  // extern "C"

@@ -46,6 +46,15 @@ class TWebBackend : public TBackend, public TFormHost {
   void KeyCursorChanged(TForm& form) override;
   void AccessibleDescriptionChanged(TForm& form) override;
   void Announce(TForm& form, const std::string& text) override;
+  // The tool panel: the page reads it again when it changed, and puts the
+  // text a copy button gave on the clipboard (both taken).
+  void PanelChanged(TForm&) override { panelChanged_ = true; }
+  void CopyText(TForm&, const std::string& text) override { copied_ = text; }
+  bool TakePanelChanged() { return std::exchange(panelChanged_, false); }
+  std::string TakeCopied() { return std::exchange(copied_, {}); }
+  bool HasCopied() const { return !copied_.empty(); }
+  // Panel input is refused while a message box is open, like the mouse's.
+  bool AcceptsPanelInput() const { return AcceptsInput(); }
 
   TForm* Form() const { return form_; }
   // The index of the named menu item in DescribeForm's list, -1 if none.
@@ -147,6 +156,8 @@ class TWebBackend : public TBackend, public TFormHost {
   std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent
   std::int32_t sentHeight_ = -1;
   std::vector<std::uint32_t> packet_;
+  bool panelChanged_ = true;  // the page has not read it yet
+  std::string copied_;
 };
 
 }  // namespace platform::web
