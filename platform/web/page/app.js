@@ -9,6 +9,7 @@ import { PointerInput } from "./pointer_input.js";
 import { bindApi } from "./program_api.js";
 import { SceneLink } from "./scene_link.js";
 import { Stage } from "./stage.js";
+import { VersuchPanel, copyToClipboard } from "./versuch_panel.js";
 
 // Instantiates the program's module (its main creates the form), builds the
 // window in the page and runs it: each event goes to the form, then the page
@@ -42,6 +43,7 @@ export async function start(createModule, startPresenter = null) {
   const box = new MessageBox(access.main);
   let closed = false;
   let keyboard = null;
+  let versuch = null;
 
   // After every event: the picture's changed parts; the rest (cursor,
   // controls, timers, box, end) is read only when some of it changed, the
@@ -59,6 +61,9 @@ export async function start(createModule, startPresenter = null) {
       access.show(record);
       keyboard?.show(record.cursor);
     }
+    const panelFlags = api.panelFlags();
+    if (panelFlags.changed) versuch?.show(api.takePanel());
+    if (panelFlags.copied) copyToClipboard(api.takeCopied());
     if (last.closed && !closed) {
       closed = true;
       timers.stopAll();
@@ -91,12 +96,18 @@ export async function start(createModule, startPresenter = null) {
   }
 
   const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)));
-  document.body.append(bar, access.main);
+  versuch = new VersuchPanel(api, input, () => fit());
+  versuch.show(api.takePanel());
+  document.body.append(bar, access.main, versuch.aside);
   stage.onControlClick = (index) => input((a) => a.controlClick(index));
   new PointerInput(stage, input);
   keyboard = new KeyboardInput(stage, input);
+  // The window keeps the room that the open panel leaves it.
   const fit = () => {
-    stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
+    const room = versuch.room(window.innerWidth, window.innerHeight, stage.width);
+    document.body.style.paddingRight = room.right ? `${room.right}px` : "";
+    document.body.style.paddingBottom = room.bottom ? `${room.bottom}px` : "";
+    stage.fit(window.innerWidth - room.right, window.innerHeight - bar.offsetHeight - room.bottom);
     keyboard.place();
   };
   fit();

@@ -60,6 +60,22 @@ export function bindApi(module) {
     shownLength: (length) => module._bq_shown_length(length),
     canvasPixelAt: (shown) => module._bq_canvas_pixel_at(shown),
     sceneText: () => text(module._bq_scene_text()),
+    // The "Versuch" panel (page_api.h): { changed, copied } since the last
+    // look; its record; input by id and by key (true when taken); the text
+    // a copy button left for the clipboard; whether the page shows it.
+    panelFlags() {
+      const flags = module._bq_panel_flags();
+      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0 };
+    },
+    takePanel: () => JSON.parse(text(module._bq_take_panel())),
+    panelInput(id, value) {
+      const bytes = new TextEncoder().encode(String(id).slice(0, 64));
+      module.HEAPU8.set(bytes, module._bq_text_buffer(bytes.length));
+      return module._bq_panel_input(bytes.length, Number(value)) === 1;
+    },
+    panelKey: (code) => module._bq_panel_key(code),
+    takeCopied: () => text(module._bq_take_copied()),
+    setPanelOpen: (open) => module._bq_set_panel_open(open ? 1 : 0),
     // The text (a scene or an address carrying one) applied as the scene;
     // false when the program refused it and reports why in a message box.
     applySceneText(value) {

@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The "Versuch" panel beside the window: closed down to its button at the
+// start, worked by keyboard alone, clean for axe-core with the chain table
+// and the curve shown, laid out beside the drawing (right or below), and
+// its copy button's text on the clipboard.
+import assert from "node:assert/strict";
+import { createRequire } from "node:module";
+import { test } from "node:test";
+import { Drawing, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
+
+const shared = sharedBrowser();
+const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
+const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
+
+async function violations(page) {
+  await page.addScriptTag({ path: axePath });
+  const result = await page.evaluate((tags) => axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
+  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+}
+
+const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
+
+async function tabTo(page, id, limit = 20) {
+  for (let i = 0; i < limit && (await focused(page)) !== id; ++i) await page.keyboard.press("Tab");
+  assert.equal(await focused(page), id);
+}
+
+test("the panel by keyboard alone: open, toggles, letters, Escape, F2", async () => {
+  const { page, context, errors } = await openProgram(shared.browser, shared.server.origin, "brisel");
+  const toggle = page.locator("#versuch-toggle");
+  assert.equal(await toggle.textContent(), "Versuch");
+  assert.equal(await toggle.getAttribute("aria-expanded"), "false");
+  assert.equal(await page.locator("#versuch-body").isVisible(), false, "closed at the start");
+  await tabTo(page, "versuch-toggle");
+  await page.keyboard.press("Enter");
+  assert.equal(await toggle.getAttribute("aria-expanded"), "true");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(page), "versuch-intensity");
+  await page.keyboard.press("Space");
+  assert.equal(await page.locator("#versuch-intensity").isChecked(), true);
+  await page.keyboard.press("s");  // the screen's letter, in the panel
+  assert.equal(await page.locator("#versuch-screen").isChecked(), true);
+  assert.equal(await page.locator(".versuch-plot").isVisible(), true, "the curve shows with the screen");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(page), "versuch-screen");
+  await page.keyboard.press("Space");
+  assert.equal(await page.locator("#versuch-screen").isChecked(), false);
+  await page.keyboard.press("Escape");
+  assert.equal(await page.locator("#versuch-body").isVisible(), false);
+  assert.equal(await focused(page), "versuch-toggle");
+
+  await page.locator(Drawing).focus();
+  await page.keyboard.press("i");  // the drawing's own key
+  assert.equal(await page.locator("#versuch-intensity").isChecked(), false);
+  await page.keyboard.press("F2");
+  assert.equal(await page.locator("#versuch-body").isVisible(), true);
+  assert.equal(await focused(page), "versuch-intensity");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+for (const program of ["brisel", "quarnet"]) {
+  test(`${program}: axe finds nothing with the panel open, its table and its curve shown`, async () => {
+    const { page, context } = await openProgram(shared.browser, shared.server.origin, program);
+    await mouseClick(page, 150, 250);
+    await mouseClick(page, 500, 120, "right");
+    await page.locator("#versuch-toggle").click();
+    await page.locator("#versuch-screen").check();
+    const rows = program === "brisel" ? 15 : 225;
+    assert.equal(await page.locator("#versuch-chain tbody tr").count(), rows);
+    assert.match(await page.locator("#versuch-chain caption").textContent(), /^Zeigerkette von Zielpunkt \d+$/);
+    assert.match(await page.locator("#versuch-chain-summary").textContent(),
+                 new RegExp(`^Zielpunkt \\d+: ${rows} Zeiger, Resultierende \\d+ Prozent`));
+    assert.deepEqual(await violations(page), []);
+    const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
+    const table = nodes.find((n) => n.role?.value === "table" && n.name?.value?.startsWith("Zeigerkette"));
+    assert.ok(table, "the chain is a table in the tree");
+    for (const name of ["Intensität (I)", "Schirm (S)", "Tabelle kopieren (T)"])
+      assert.ok(nodes.some((n) => n.name?.value === name), name);
+    await context.close();
+  });
+}
+
+test("the open panel lies beside the drawing: right when wide, below when narrow", async () => {
+  for (const [viewport, side] of [[{ width: 1400, height: 800 }, "right"], [{ width: 900, height: 900 }, "below"]]) {
+    const { page, context } = await openProgram(shared.browser, shared.server.origin, "quarnet", { viewport });
+    const closed = await page.locator("#versuch-toggle").boundingBox();
+    const drawing = await page.locator(Drawing).boundingBox();
+    assert.ok(closed.x >= drawing.x + drawing.width || closed.y >= drawing.y + drawing.height,
+              `the closed button beside the drawing: ${JSON.stringify([closed, drawing])}`);
+    await page.locator("#versuch-toggle").click();
+    const aside = await page.locator("aside.versuch").boundingBox();
+    const after = await page.locator(Drawing).boundingBox();
+    if (side === "right") assert.ok(aside.x >= after.x + after.width - 0.5, JSON.stringify([aside, after]));
+    else assert.ok(aside.y >= after.y + after.height - 0.5, JSON.stringify([aside, after]));
+    await context.close();
+  }
+});
+
+test("the copy button puts the chain on the clipboard, tab-separated", async () => {
+  const { page, context } = await openProgram(shared.browser, shared.server.origin, "brisel");
+  await context.grantPermissions(["clipboard-read", "clipboard-write"], { origin: shared.server.origin });
+  await mouseClick(page, 150, 250);
+  await mouseClick(page, 500, 120, "right");
+  await page.locator("#versuch-toggle").click();
+  await page.locator("#versuch-copy-chain").click();
+  const text = await page.evaluate(() => navigator.clipboard.readText());
+  const lines = text.trimEnd().split("\n");
+  assert.equal(lines[0], "Element\tPhase in Grad");
+  assert.equal(lines.length, 16);
+  for (const [i, line] of lines.slice(1).entries()) assert.match(line, new RegExp(`^${i + 1}\\t\\d{1,3}$`));
+  await context.close();
+});
