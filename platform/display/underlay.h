@@ -11,8 +11,8 @@ namespace platform {
 
 // The picture a host shows with a shade picture under the canvas: each
 // canvas pixel as it is, except white ones, where the shade shows through.
-// Writes the pixels of rect (clipped to the canvas) to out, whose first
-// pixel is the canvas's top left, rows outStride pixels apart. With no
+// Writes the pixels of rect, which must lie inside the canvas, to out, its
+// first pixel the rect's top left, rows outStride pixels apart. With no
 // shade shown, or one of another size, the canvas's own pixels.
 void ComposeUnderlay(const TImageIn& canvas, const TUnderlay& underlay, const TRect& rect,
                      std::uint32_t* out, std::int32_t outStride);

@@ -31,14 +31,18 @@ void TDrawingArea::ComposeUnderlay(const std::vector<TRect>& canvasRects) {
   const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
   const TUnderlay underlay = panel_->Underlay();
   const std::size_t size = std::size_t(canvas.Width()) * canvas.Height();
+  auto compose = [&](const TRect& rect) {
+    const TRect r = IntersectionOf(rect, {0, 0, in.Width, in.Height});
+    if (r.IsEmpty()) return;
+    ::platform::ComposeUnderlay(
+        in, underlay, r, composed_.data() + std::ptrdiff_t{r.Top} * in.Width + r.Left, in.Width);
+  };
   if (composed_.size() != size) {  // a new canvas size: all of it
     composed_.assign(size, 0);
-    ::platform::ComposeUnderlay(in, underlay, {0, 0, in.Width, in.Height}, composed_.data(),
-                                in.Width);
+    compose({0, 0, in.Width, in.Height});
     return;
   }
-  for (const TRect& rect : canvasRects)
-    ::platform::ComposeUnderlay(in, underlay, rect, composed_.data(), in.Width);
+  for (const TRect& rect : canvasRects) compose(rect);
 }
 
 void TDrawingArea::UnderlayChanged(const TRect& rect) {

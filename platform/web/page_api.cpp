@@ -247,7 +247,8 @@ BQ_EXPORT std::int32_t bq_apply_scene_text(std::int32_t length) {
 BQ_EXPORT std::int32_t bq_panel_flags() {
   if (!pageBackend) return 0;
   const bool changed = pageBackend->TakePanelChanged();
-  return (changed ? 1 : 0) | (pageBackend->HasCopied() ? 2 : 0);
+  return (changed ? 1 : 0) | (pageBackend->HasCopied() ? 2 : 0) |
+         (pageBackend->UnderlayStepsWanted() ? 4 : 0);
 }
 
 BQ_EXPORT const char* bq_take_panel() {
@@ -281,6 +282,11 @@ BQ_EXPORT std::int32_t bq_panel_key(std::int32_t key) {
 BQ_EXPORT void bq_set_panel_open(std::int32_t open) {
   if (platform::TPanelExchange* exchange = platform::web::PanelExchange())
     exchange->SetPanelOpen(open != 0);
+}
+
+BQ_EXPORT std::int32_t bq_step_underlay(double budgetMs) {
+  if (!pageBackend || !std::isfinite(budgetMs)) return 0;
+  return pageBackend->StepUnderlay(std::clamp(budgetMs, 0.0, 50.0)) ? 1 : 0;
 }
 
 }  // extern "C"

@@ -221,7 +221,8 @@ TWebBackend::TChanges TWebBackend::TakeChanges() {
     image_.ScaleAllAgain();
     sentWidth_ = sentHeight_ = -1;
   }
-  changes.Shown = &image_.Update(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
+  const std::vector<TRect> dirty = notShown_.Take(canvas.Width(), canvas.Height());
+  changes.Shown = &image_.Update(ShownCanvas(dirty), dirty);
   return changes;
 }
 
@@ -243,7 +244,7 @@ TWebBackend::TCanvasChanges TWebBackend::TakeCanvasChanges() {
     if (sentWidth_ > 0 && sentHeight_ > 0) drawn.push_back({0, 0, sentWidth_, sentHeight_});
   }
   changes.RectCount = drawn.size();
-  if (!drawn.empty()) PackCanvasRects(canvas, drawn, packet_);
+  if (!drawn.empty()) PackCanvasRects(ShownCanvas(drawn), drawn, packet_);
   return changes;
 }
 

@@ -55,6 +55,13 @@ class TWebBackend : public TBackend, public TFormHost {
   bool HasCopied() const { return !copied_.empty(); }
   // Panel input is refused while a message box is open, like the mouse's.
   bool AcceptsPanelInput() const { return AcceptsInput(); }
+  // The picture under the canvas changed there: shown with the next
+  // changes; and its steps, run while the page is idle (StepUnderlay) until
+  // the form says they are done (web_underlay.cpp).
+  void UnderlayChanged(TForm&, const TRect& rect) override;
+  bool UnderlayStepsWanted() const { return underlaySteps_; }
+  // Runs steps for up to budgetMs milliseconds: true while more are to come.
+  bool StepUnderlay(double budgetMs);
 
   TForm* Form() const { return form_; }
   // The index of the named menu item in DescribeForm's list, -1 if none.
@@ -156,6 +163,11 @@ class TWebBackend : public TBackend, public TFormHost {
   std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent
   std::int32_t sentHeight_ = -1;
   std::vector<std::uint32_t> packet_;
+  // What the page shows: the canvas, or the canvas over the form's underlay
+  // composed within rects (web_underlay.cpp).
+  const TCanvas& ShownCanvas(const std::vector<TRect>& rects);
+  TCanvas composed_;
+  bool underlaySteps_ = false;
   bool panelChanged_ = true;  // the page has not read it yet
   std::string copied_;
 };

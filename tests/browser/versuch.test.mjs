@@ -86,8 +86,9 @@ test("the open panel lies beside the drawing: right when wide, below when narrow
     const { page, context } = await openProgram(shared.browser, shared.server.origin, "quarnet", { viewport });
     const closed = await page.locator("#versuch-toggle").boundingBox();
     const drawing = await page.locator(Drawing).boundingBox();
-    assert.ok(closed.x >= drawing.x + drawing.width || closed.y >= drawing.y + drawing.height,
-              `the closed button beside the drawing: ${JSON.stringify([closed, drawing])}`);
+    const lastItem = await page.locator(".menubar > *").last().boundingBox();
+    assert.ok(closed.y + closed.height <= drawing.y + 0.5 && closed.x >= lastItem.x + lastItem.width,
+              `the closed button above the drawing, past the menu items: ${JSON.stringify([closed, drawing, lastItem])}`);
     await page.locator("#versuch-toggle").click();
     const aside = await page.locator("aside.versuch").boundingBox();
     const after = await page.locator(Drawing).boundingBox();

@@ -13,39 +13,14 @@
 
 #include "programs/versuch_panel.h"
 #include "tests/qt/program_window.h"
+#include "tests/support/shaded_form.h"
 
 namespace qt_test {
 namespace {
 
 using platform::TMouseButton;
 
-// Brisel with a shade picture of its own under the canvas: blue squares of
-// 8 pixels, laid in as many steps as the canvas has bands of 64 rows, each
-// step reported as the band it filled.
-class TShadedBrisel : public brisel::TFormBrisel {
- public:
-  platform::TUnderlay Underlay() const override {
-    return {Versuch().IntensityShown, ClientWidth(), ClientHeight(), shades_.data()};
-  }
-  bool StepUnderlay() override {
-    const int rows = ClientHeight(), width = ClientWidth();
-    if (shades_.size() != std::size_t(width) * rows) shades_.assign(std::size_t(width) * rows, 0);
-    if (filledRows_ >= rows) return false;
-    const int top = filledRows_;
-    filledRows_ = std::min(rows, top + 64);
-    for (int y = top; y < filledRows_; ++y)
-      for (int x = 0; x < width; ++x) shades_[std::size_t(y) * width + x] = Shade(x, y);
-    ++Steps;
-    UnderlayChanged({0, top, width, filledRows_});
-    return filledRows_ < rows;
-  }
-  static std::uint32_t Shade(int x, int y) { return (x / 8 + y / 8) % 2 ? 0x9EC9E2 : 0x3C93C2; }
-  int Steps = 0;
-
- private:
-  std::vector<std::uint32_t> shades_;
-  int filledRows_ = 0;
-};
+using testsupport::TShadedBrisel;
 TShadedBrisel* ShadedGlobal = nullptr;
 
 struct ShadedBrisel : Brisel {

@@ -59,7 +59,7 @@ TEST_F(PagePanelApi, RecordFollowsInputByIdAndByKey) {
       << first;
   EXPECT_EQ(bq_panel_flags(), 0);
   EXPECT_EQ(Input("intensity", 1), 1);
-  EXPECT_EQ(bq_panel_flags(), 1);
+  EXPECT_EQ(bq_panel_flags(), 1 | 4) << "changed, and the map wants its steps";
   EXPECT_TRUE(Contains(bq_take_panel(),
                        "\"id\":\"intensity\",\"caption\":\"Intensität\",\"key\":"
                        "\"I\",\"visible\":true,\"enabled\":true,\"checked\":true"));

@@ -64,6 +64,7 @@ export async function start(createModule, startPresenter = null) {
     const panelFlags = api.panelFlags();
     if (panelFlags.changed) versuch?.show(api.takePanel());
     if (panelFlags.copied) copyToClipboard(api.takeCopied());
+    if (panelFlags.steps) underlay.wanted();
     if (last.closed && !closed) {
       closed = true;
       timers.stopAll();
@@ -86,6 +87,10 @@ export async function start(createModule, startPresenter = null) {
     event(api);
     return show();
   }
+
+  // The picture under the canvas is computed in steps between the other
+  // events: a macrotask each, so that ticks and input come in between.
+  const underlay = new UnderlaySteps(() => dispatch((a) => a.stepUnderlay(StepBudgetMs)));
 
   // The user's input may change the scene; the address follows it.
   const link = new SceneLink(api, dispatch, () => !closed);
@@ -118,6 +123,26 @@ export async function start(createModule, startPresenter = null) {
   link.openFromAddress();
   performance.mark("bq-activated");
   document.body.dataset.state = "running";
+}
+
+const StepBudgetMs = 4;
+
+class UnderlaySteps {
+  constructor(step) {
+    this.step = step;
+    this.pending = false;
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => {
+      this.pending = false;
+      this.step();  // its show() asks for the next one while more are to come
+    };
+  }
+
+  wanted() {
+    if (this.pending) return;
+    this.pending = true;
+    this.channel.port2.postMessage(0);
+  }
 }
 
 function afterNextFrame(task) {

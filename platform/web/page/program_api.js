@@ -65,7 +65,7 @@ export function bindApi(module) {
     // a copy button left for the clipboard; whether the page shows it.
     panelFlags() {
       const flags = module._bq_panel_flags();
-      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0 };
+      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0, steps: (flags & 4) !== 0 };
     },
     takePanel: () => JSON.parse(text(module._bq_take_panel())),
     panelInput(id, value) {
@@ -76,6 +76,8 @@ export function bindApi(module) {
     panelKey: (code) => module._bq_panel_key(code),
     takeCopied: () => text(module._bq_take_copied()),
     setPanelOpen: (open) => module._bq_set_panel_open(open ? 1 : 0),
+    // Steps of the picture under the canvas for up to budgetMs; true while more wait.
+    stepUnderlay: (budgetMs) => module._bq_step_underlay(budgetMs) === 1,
     // The text (a scene or an address carrying one) applied as the scene;
     // false when the program refused it and reports why in a message box.
     applySceneText(value) {

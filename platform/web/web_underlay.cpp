@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's picture under the canvas: composed into a canvas of its own
+// only where the canvas or the underlay changed, so that the shown image
+// and the worker's packets carry it without knowing of it.
+#include <chrono>
+
+#include "platform/display/underlay.h"
+#include "platform/forms/panel.h"
+#include "platform/web/web_backend.h"
+
+namespace platform::web {
+
+const TCanvas& TWebBackend::ShownCanvas(const std::vector<TRect>& rects) {
+  const TCanvas& canvas = form_->Canvas;
+  const auto* exchange = dynamic_cast<const TPanelExchange*>(form_);
+  const TUnderlay underlay = exchange ? exchange->Underlay() : TUnderlay{};
+  if (!underlay.Shown) return canvas;
+  const std::int32_t width = canvas.Width(), height = canvas.Height();
+  std::vector<TRect> parts = rects;
+  if (composed_.Width() != width || composed_.Height() != height) {
+    composed_.Resize(width, height);
+    parts = {{0, 0, width, height}};
+  }
+  const TImageIn in{canvas.Bits(), width, height, width};
+  std::vector<std::uint32_t> pixels;
+  for (const TRect& rect : parts) {
+    const TRect r = IntersectionOf(rect, {0, 0, width, height});
+    if (r.IsEmpty()) continue;
+    pixels.resize(static_cast<std::size_t>(AreaOf(r)));
+    ComposeUnderlay(in, underlay, r, pixels.data(), r.Right - r.Left);
+    composed_.CopyIn(r, pixels);
+  }
+  return composed_;
+}
+
+void TWebBackend::UnderlayChanged(TForm&, const TRect& rect) {
+  notShown_.Add(rect);
+  underlaySteps_ = true;
+}
+
+bool TWebBackend::StepUnderlay(double budgetMs) {
+  auto* exchange = dynamic_cast<TPanelExchange*>(form_);
+  if (!exchange) return underlaySteps_ = false;
+  using Clock = std::chrono::steady_clock;
+  const auto end = Clock::now() + std::chrono::duration<double, std::milli>(budgetMs);
+  bool more = true;
+  while (more && Clock::now() < end) more = exchange->StepUnderlay();
+  underlaySteps_ = more;
+  return more;
+}
+
+}  // namespace platform::web

@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page's picture with a shade under the canvas: map on, then a tick, an
+// erase by a press and a drag; the shown image (and the worker's packets)
+// hold the shade wherever the canvas is white and the canvas elsewhere, and
+// the canvas holds exactly the pixels of the same session with the map off.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/forms/application.h"
+#include "platform/web/canvas_packet.h"
+#include "platform/web/page_api.h"
+#include "tests/support/shaded_form.h"
+
+namespace {
+
+using platform::Application;
+using platform::TMouseButton;
+using platform::web::TWebBackend;
+using testsupport::TShadedBrisel;
+
+TShadedBrisel* shaded = nullptr;  // the application's global of the form
+
+std::int32_t PanelInputById(std::string_view id, double value) {
+  const auto length = static_cast<std::int32_t>(id.size());
+  std::memcpy(bq_text_buffer(length), id.data(), id.size());
+  return bq_panel_input(length, value);
+}
+
+class PageUnderlay : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application.Title = "Brisel";
+    auto backend = std::make_unique<TWebBackend>();
+    web_ = backend.get();
+    platform::web::SetPageBackend(web_);
+    Application.SetBackend(std::move(backend));
+    Application.CreateForm(shaded);
+    Application.Run();
+    web_->Activate();
+    plain_.SetClientSize(shaded->ClientWidth(), shaded->ClientHeight());
+    plain_.Activated();
+  }
+  void TearDown() override {
+    platform::web::SetPageBackend(nullptr);
+    Application.Terminate();
+    Application.SetBackend(nullptr);
+  }
+  void Click(TMouseButton button, int x, int y) {
+    web_->MouseMove(x, y);
+    web_->MouseDown(button, x, y);
+    web_->MouseUp(button, x, y);
+    plain_.MouseMove(0, x, y);
+    plain_.MouseDown(button, 0, x, y);
+    plain_.MouseUp(button, 0, x, y);
+  }
+  void Drag(int x0, int y0, int x1, int y1) {
+    web_->MouseMove(x0, y0);
+    web_->MouseDown(TMouseButton::mbLeft, x0, y0);
+    web_->MouseMove(x1, y1);
+    web_->MouseUp(TMouseButton::mbLeft, x1, y1);
+    plain_.MouseMove(0, x0, y0);
+    plain_.MouseDown(TMouseButton::mbLeft, 0, x0, y0);
+    plain_.MouseMove(0, x1, y1);
+    plain_.MouseUp(TMouseButton::mbLeft, 0, x1, y1);
+  }
+  void Tick() {
+    web_->TimerFire(0);
+    plain_.TimerPhaseTimer(nullptr);
+  }
+  // The session of the test, the picture taken after each event as the page does.
+  template <typename TTake>
+  void Session(TTake take) {
+    Click(TMouseButton::mbLeft, 150, 300);
+    Click(TMouseButton::mbRight, 600, 120);
+    Tick();
+    take();
+    ASSERT_EQ(PanelInputById("intensity", 1), 1);
+    take();
+    int rounds = 0;
+    while (bq_step_underlay(1.0) == 1 && ++rounds < 100) take();
+    take();
+    EXPECT_GE(shaded->Steps, 8);
+    Tick();
+    take();
+    Click(TMouseButton::mbLeft, 200, 350);  // a new source erases the old one
+    take();
+    Drag(600, 120, 640, 200);
+    Tick();
+    take();
+  }
+  // Where the canvas is white the shade, elsewhere the canvas; the canvas as
+  // without the map.
+  void CheckPicture(const std::uint32_t* picture) const {
+    const platform::TCanvas& canvas = shaded->Canvas;
+    ASSERT_TRUE(std::equal(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height(),
+                           plain_.Canvas.Bits()));
+    std::int64_t wrong = 0, white = 0;
+    for (int y = 0; y < canvas.Height(); ++y)
+      for (int x = 0; x < canvas.Width(); ++x) {
+        const std::uint32_t pixel = canvas.Pixel(x, y);
+        const bool isWhite = pixel == platform::clWhite;
+        white += isWhite;
+        wrong += (picture[y * canvas.Width() + x] & 0xFFFFFF) !=
+                 (isWhite ? TShadedBrisel::Shade(x, y) : pixel);
+      }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(white, canvas.Width() * canvas.Height() / 2);
+    EXPECT_LT(white, canvas.Width() * canvas.Height());
+  }
+  TWebBackend* web_ = nullptr;
+  brisel::TFormBrisel plain_;
+};
+
+TEST_F(PageUnderlay, TheShownImageHoldsTheShadeWhereTheCanvasIsWhite) {
+  Session([&] { web_->TakeChanges(); });
+  const auto* rgba = web_->Image().Rgba();
+  std::vector<std::uint32_t> picture(std::size_t(web_->Image().Width()) * web_->Image().Height());
+  for (std::size_t i = 0; i < picture.size(); ++i)
+    picture[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
+  CheckPicture(picture.data());
+}
+
+TEST_F(PageUnderlay, TheWorkersPacketsCarryTheShadeToo) {
+  platform::TCanvas mirror;
+  std::vector<platform::TRect> copied;
+  Session([&] {
+    if (web_->TakeCanvasChanges().RectCount > 0)
+      ASSERT_TRUE(platform::web::UnpackCanvasRects(web_->CanvasPacket(), mirror, copied));
+  });
+  CheckPicture(mirror.Bits());
+}
+
+}  // namespace
