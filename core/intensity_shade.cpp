@@ -28,19 +28,46 @@ constexpr std::array<std::uint32_t, 256> BuildRamp() {
 
 constexpr std::array<std::uint32_t, 256> Ramp = BuildRamp();
 
-constexpr std::array<TLegendEntry, 3> Legend{{
-    {ShadeOfIndex(0), "0: dunkel"},
-    {ShadeOfIndex(128), "0,5"},
+// Shade i (1..255) from Thresholds[i - 1] = 10^(3 (i - 1/2) / 255 - 3) on:
+// a geometric series by repeated products, the same bits on every target
+// (the compiler folds binary64 products exactly as the processor rounds).
+constexpr double FirstThreshold = 0.00101363676208303542;  // 10^(-3 + 1.5 / 255)
+constexpr double ThresholdRatio = 1.02745948544618015760;  // 10^(3 / 255)
+
+constexpr std::array<double, 255> BuildThresholds() {
+  std::array<double, 255> thresholds{};
+  double t = FirstThreshold;
+  for (double& threshold : thresholds) {
+    threshold = t;
+    t = t * ThresholdRatio;
+  }
+  return thresholds;
+}
+
+constexpr std::array<double, 255> Thresholds = BuildThresholds();
+
+constexpr std::array<TLegendEntry, 4> Legend{{
+    {ShadeOfIndex(0), "0,001 und weniger: dunkel"},
+    {ShadeOfIndex(85), "0,01"},
+    {ShadeOfIndex(170), "0,1"},
     {ShadeOfIndex(255), "1: alle Wege in Phase"},
 }};
 
 }  // namespace intensity_shade
 
 std::uint32_t IntensityShade(double intensity) {
-  // The comparisons also catch a NaN, which no path produces.
-  if (!(intensity > 0.0)) return intensity_shade::Ramp[0];
-  if (!(intensity < 1.0)) return intensity_shade::Ramp[255];
-  return intensity_shade::Ramp[static_cast<std::size_t>(intensity * 255.0 + 0.5)];
+  // The number of thresholds at or below the intensity, by bisection; a NaN
+  // (which no path produces) passes none.
+  std::size_t below = 0, above = intensity_shade::Thresholds.size();
+  while (below < above) {
+    const std::size_t middle = (below + above) / 2;
+    if (intensity >= intensity_shade::Thresholds[middle]) {
+      below = middle + 1;
+    } else {
+      above = middle;
+    }
+  }
+  return intensity_shade::Ramp[below];
 }
 
 std::span<const TLegendEntry> MapLegend() {

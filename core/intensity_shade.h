@@ -8,14 +8,19 @@
 namespace core {
 
 // The shade under the drawing for a relative intensity in [0, 1], as
-// 0x00RRGGBB: white at 0, then ever deeper blue, linear in the intensity.
+// 0x00RRGGBB: white up to 0.001, then ever deeper blue, in equal steps per
+// factor of ten up to 1. A logarithmic scale, because within a window the
+// paths never all come close to one phase (the grating's far field lies
+// thousands of pixels away): Brisel's brightest places reach about 0.4,
+// Quarnet's about 0.05, and on a linear scale both would stay white.
 // Blue stays apart from red and green for every common colour-vision
 // deficiency, and even the deepest shade stays light enough that black
-// dots, the red source and the green targets read clearly on it.
+// dots (contrast 10.9 : 1), the green targets (2.7 : 1) and the red source
+// (2.1 : 1, and a different hue) read clearly on it.
 std::uint32_t IntensityShade(double intensity);
 
 // The shade at full intensity.
-constexpr std::uint32_t FullIntensityShade = 0x78B4FF;  // (120, 180, 255)
+constexpr std::uint32_t FullIntensityShade = 0x8CBEFF;  // (140, 190, 255)
 
 // One entry of the short legend beside the map.
 struct TLegendEntry {

@@ -17,14 +17,18 @@ std::vector<double> ScreenCurve(const TProgramDescription& program, const TGitte
 
 namespace screen_curve {
 
-// Path difference, in wavelengths, of elements k + 1 and k at (x, y).
-double PathDifference(const TPlanePaths& paths, std::size_t k, double x, double y) {
+// The path difference of neighbouring elements at the middle of the column,
+// in wavelengths, at (x, y): for an odd count the mean over the two pairs
+// around the middle element, so that it is 0 on the axis of a source on it.
+double MiddlePathDifference(const TPlanePaths& paths, double x, double y) {
   const auto path = [&](std::size_t i) {
     const double dx = x - paths.Elements[i].X;
     const double dy = y - paths.Elements[i].Y;
     return paths.SourceDistances[i] + std::sqrt(dx * dx + dy * dy);
   };
-  return (path(k + 1) - path(k)) * paths.InverseWavelength;
+  const auto n = static_cast<std::size_t>(paths.Count());
+  const std::size_t lo = n / 2 - 1, hi = n % 2 == 1 ? n / 2 + 1 : n / 2;
+  return (path(hi) - path(lo)) / static_cast<double>(hi - lo) * paths.InverseWavelength;
 }
 
 // From row y uphill on the curve to the nearest local maximum.
@@ -51,10 +55,9 @@ std::vector<TOrderMark> PrincipalMaxima(const TProgramDescription& program, cons
   if (program.IsLattice || curve.empty()) return marks;
   const TPlanePaths paths(program, grating, source);
   if (paths.Count() < 2) return marks;
-  const auto k = static_cast<std::size_t>(paths.Count() / 2 - 1);  // the middle pair
-  double before = screen_curve::PathDifference(paths, k, x, 0);
+  double before = screen_curve::MiddlePathDifference(paths, x, 0);
   for (std::int32_t y = 1; y < static_cast<std::int32_t>(curve.size()); ++y) {
-    const double after = screen_curve::PathDifference(paths, k, x, y);
+    const double after = screen_curve::MiddlePathDifference(paths, x, y);
     // A whole number m in [before, after) or (after, before]: the rows
     // y - 1 and y straddle the place where the difference is m.
     const double m = std::floor(std::max(before, after));
