@@ -25,8 +25,8 @@ struct TOrderMark {
 
 // The principal maxima of a column grating on the line x, top to bottom:
 // for each whole m reached by the path difference of neighbouring
-// elements at the middle of the column, the peak of the curve next to the row where it is m wavelengths.
-// A lattice or a grating of fewer than two elements has none.
+// elements at the middle of the column, the peak of the curve next to the row where it is m
+// wavelengths. A lattice or a grating of fewer than two elements has none.
 std::vector<TOrderMark> PrincipalMaxima(const TProgramDescription& program, const TGitter& grating,
                                         TPoint source, std::int32_t x,
                                         const std::vector<double>& curve);

@@ -70,9 +70,10 @@ TEST(IntensityMap, EveryPixelIsTheIntensityAtItsCentreAndItsShade) {
         dark = i;
     }
     const TPoint near = paths.Elements.back();
-    const TPoint points[] = {{std::clamp(near.X - 2, 0, c.Width - 1), std::clamp(near.Y + 1, 0, c.Height - 1)},
-                             {bright % c.Width, bright / c.Width},
-                             {dark % c.Width, dark / c.Width}};
+    const TPoint points[] = {
+        {std::clamp(near.X - 2, 0, c.Width - 1), std::clamp(near.Y + 1, 0, c.Height - 1)},
+        {bright % c.Width, bright / c.Width},
+        {dark % c.Width, dark / c.Width}};
     const testsupport::TReferencePoint source{1.0L * c.Source.X, 1.0L * c.Source.Y};
     for (TPoint p : points)
       EXPECT_NEAR(map.IntensityAt(p.X, p.Y),

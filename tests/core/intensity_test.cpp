@@ -17,9 +17,9 @@ namespace {
 using core::TPoint;
 
 TEST(UnitPhasorOfTurns, AgreesWithLongDoubleCosineAndSine) {
-  const double turns[] = {0.0,     1e-9,    0.0625,   0.124999, 0.125, 0.3,    0.374,
-                          0.5,     0.625,   0.87,     -0.2,     -0.51, 1.75,   317.3 / 3,
-                          12345.6, 7.0e6 / 3, -98765.4321};
+  const double turns[] = {0.0,   1e-9,      0.0625,  0.124999,  0.125,      0.3,
+                          0.374, 0.5,       0.625,   0.87,      -0.2,       -0.51,
+                          1.75,  317.3 / 3, 12345.6, 7.0e6 / 3, -98765.4321};
   const long double twoPi = 6.283185307179586476925286766559L;
   for (double t : turns) {
     const core::TUnitPhasor p = core::UnitPhasorOfTurns(t);
@@ -55,10 +55,10 @@ TEST(ToDouble, RoundsTheSignificandToNearestTiesToEven) {
     return core::ToDouble(core::ExtendedFromBits(16383 + 63, (std::uint64_t{1} << 63) | low));
   };
   const double two63 = 9223372036854775808.0;
-  EXPECT_EQ(value(0x400), two63);                 // tie, kept bits even: down
-  EXPECT_EQ(value(0xC00), two63 + 4096.0);        // tie, kept bits odd: up
-  EXPECT_EQ(value(0x401), two63 + 2048.0);        // above the half: up
-  EXPECT_EQ(value(0x3FF), two63);                 // below the half: down
+  EXPECT_EQ(value(0x400), two63);           // tie, kept bits even: down
+  EXPECT_EQ(value(0xC00), two63 + 4096.0);  // tie, kept bits odd: up
+  EXPECT_EQ(value(0x401), two63 + 2048.0);  // above the half: up
+  EXPECT_EQ(value(0x3FF), two63);           // below the half: down
   EXPECT_EQ(core::ToDouble(core::Extended{}), 0.0);
 }
 
@@ -93,8 +93,8 @@ TEST(RelativeIntensity, AgreesWithTheReferenceNearTheGratingAtAMaximumAndAMinimu
       if (reference(column, y) < reference(column, darkest)) darkest = y;
     }
     ASSERT_GT(reference(column, brightest), 100 * reference(column, darkest)) << c.Program->Name;
-    const TPoint points[] = {{g.X - 3, g.Y + 2}, {g.X + 1, g.Y - 20}, {column, brightest},
-                             {column, darkest}};
+    const TPoint points[] = {
+        {g.X - 3, g.Y + 2}, {g.X + 1, g.Y - 20}, {column, brightest}, {column, darkest}};
     for (TPoint p : points)
       EXPECT_NEAR(core::RelativeIntensity(*c.Program, g, c.Source, p.X, p.Y),
                   static_cast<double>(reference(p.X, p.Y)), 1e-9)
@@ -131,7 +131,8 @@ TEST(PrincipalMaxima, LabelThePeaksWithTheirOrder) {
   const TPoint source{100, 180};
   const std::int32_t x = 700;
   const std::vector<double> curve = core::ScreenCurve(core::BriselProgram, g, source, x, 541);
-  const std::vector<core::TOrderMark> marks = core::PrincipalMaxima(core::BriselProgram, g, source, x, curve);
+  const std::vector<core::TOrderMark> marks =
+      core::PrincipalMaxima(core::BriselProgram, g, source, x, curve);
   ASSERT_EQ(marks.size() % 2, 1u);
   ASSERT_GE(marks.size(), 3u);
   const auto elements = testsupport::ReferenceElements(core::BriselProgram, g);
@@ -145,7 +146,8 @@ TEST(PrincipalMaxima, LabelThePeaksWithTheirOrder) {
     EXPECT_EQ(marks[marks.size() - 1 - i], mirrored) << mark.M;
     const testsupport::TReferencePoint s{100, 180}, p{1.0L * x, 1.0L * mark.Y};
     const long double difference = (testsupport::ReferencePath(s, elements[8], p) -
-                                    testsupport::ReferencePath(s, elements[6], p)) / 4;
+                                    testsupport::ReferencePath(s, elements[6], p)) /
+                                   4;
     EXPECT_NEAR(static_cast<double>(difference), mark.M, 0.3) << mark.M;
     if (i > 0) {
       EXPECT_EQ(mark.M, marks[i - 1].M + 1);

@@ -24,7 +24,8 @@ inline std::vector<TReferencePoint> ReferenceElements(const core::TProgramDescri
   std::vector<TReferencePoint> elements;
   const long double s = g.Spacing, h = g.RowCount / 2;
   if (!program.IsLattice) {
-    for (int i = 1; i <= g.RowCount; ++i) elements.push_back({1.0L * g.X, g.Y + s * h - s * (i - 1)});
+    for (int i = 1; i <= g.RowCount; ++i)
+      elements.push_back({1.0L * g.X, g.Y + s * h - s * (i - 1)});
     return elements;
   }
   for (int c = 1; c <= g.ColCount; ++c)
