@@ -2,28 +2,29 @@
 #include "core/intensity_map.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/intensity_rows.h"
 #include "core/intensity_shade.h"
+#include "core/leg_table.h"
 
 namespace core {
 
 namespace intensity_map {
 
-// Above this many entries the pointer table would cost more memory than it
-// is worth (a grating far off the drawing): the full pass then works every
+// Above this many entries the leg table would cost more memory than it is
+// worth (a grating far off the drawing): the full pass then works every
 // pointer out from its distance.
 constexpr std::int64_t MaxTableEntries = std::int64_t{1} << 22;
 
-enum class TPass : std::uint8_t { Coarse, Table, Full, Done };
+// Coarse: the coarse picture, each pointer worked out from its distance.
+// Table: the leg table is filled. TableCoarse: the coarse picture from it.
+enum class TPass : std::uint8_t { Coarse, Table, TableCoarse, Full, Done };
 
 }  // namespace intensity_map
 
-// e^(i phi) of a path S -> E_k -> p splits into the first leg's pointer
-// (fixed per element) times the second's, which depends only on the offset
-// p - E_k. The table holds that second pointer for every offset the drawing
-// needs, so the full pass is one complex product and sum per path.
+// e^(i phi) of a path S -> E_k -> p is the first leg's pointer (fixed per
+// element) times the second's, which depends only on the offset p - E_k and
+// comes from the leg table: one complex product and sum per path.
 struct TIntensityMap::TWork {
   TWork(const TProgramDescription& program, const TGitter& grating, TPoint source)
       : InverseWavelength(program.InverseWavelength),
@@ -39,43 +40,28 @@ struct TIntensityMap::TWork {
   TPoint Source;
 
   TPlanePaths Paths;
-  intensity_map::TPass Pass = intensity_map::TPass::Coarse;
-  std::int32_t NextRow = 0;  // of the pass: block row, table row or pixel row
-
-  // Table of second-leg pointers: entry (u, v) for the offset p - E = (u, v),
-  // u in [UMin, UMin + TableWidth), v in [VMin, VMin + TableHeight).
+  TLegTable Table;
   bool UseTable = false;
-  std::int64_t UMin = 0, VMin = 0;
-  std::int32_t TableWidth = 0, TableHeight = 0;
-  std::vector<double> TableRe, TableIm;
+  bool CoarseDone = false;
+  intensity_map::TPass Pass = intensity_map::TPass::Coarse;
+  std::int32_t NextRow = 0;          // of the coarse or the full pass
   std::vector<double> SumRe, SumIm;  // one row's sums
 
-  void PlanTable(std::int32_t width, std::int32_t height);
+  // Sum of the pointers of every path to (x, y), from the table, in chain
+  // order: the same operations as AddRowOfPointers does for that pixel.
+  double IntensityFromTable(std::int32_t x, std::int32_t y) const;
 };
 
-void TIntensityMap::TWork::PlanTable(std::int32_t width, std::int32_t height) {
-  if (Paths.Elements.empty()) return;
-  std::int64_t xMin = Paths.Elements[0].X, xMax = xMin;
-  std::int64_t yMin = Paths.Elements[0].Y, yMax = yMin;
-  for (const TPoint& e : Paths.Elements) {
-    xMin = std::min<std::int64_t>(xMin, e.X);
-    xMax = std::max<std::int64_t>(xMax, e.X);
-    yMin = std::min<std::int64_t>(yMin, e.Y);
-    yMax = std::max<std::int64_t>(yMax, e.Y);
+double TIntensityMap::TWork::IntensityFromTable(std::int32_t x, std::int32_t y) const {
+  double re = 0, im = 0;
+  for (std::size_t k = 0; k < Paths.Elements.size(); ++k) {
+    const std::size_t i = Table.IndexOf(Paths.Elements[k], x, y);
+    const TUnitPhasor leg = Paths.SourceLegs[k];
+    const double tableRe = Table.Re()[i], tableIm = Table.Im()[i];
+    re = re + (leg.Re * tableRe - leg.Im * tableIm);
+    im = im + (leg.Re * tableIm + leg.Im * tableRe);
   }
-  const std::int64_t tableWidth = width + (xMax - xMin);
-  const std::int64_t tableHeight = height + (yMax - yMin);
-  if (tableWidth * tableHeight > intensity_map::MaxTableEntries) return;
-  UseTable = true;
-  UMin = -xMax;
-  VMin = -yMax;
-  TableWidth = static_cast<std::int32_t>(tableWidth);
-  TableHeight = static_cast<std::int32_t>(tableHeight);
-  const auto entries = static_cast<std::size_t>(tableWidth * tableHeight);
-  TableRe.resize(entries);
-  TableIm.resize(entries);
-  SumRe.resize(static_cast<std::size_t>(width));
-  SumIm.resize(static_cast<std::size_t>(width));
+  return ShareOfResultant({re, im}, Paths.Count());
 }
 
 TIntensityMap::TIntensityMap() = default;
@@ -93,7 +79,22 @@ void TIntensityMap::Start(const TProgramDescription& program, const TGitter& gra
   shades_.assign(pixels, IntensityShade(0.0));
   changed_.clear();
   work_ = std::make_unique<TWork>(program, grating, source);
-  if (pixels == 0) work_->Pass = intensity_map::TPass::Done;
+  TWork& w = *work_;
+  if (pixels == 0) {
+    w.Pass = intensity_map::TPass::Done;
+    return;
+  }
+  w.UseTable = w.Table.Plan(w.Paths.Elements, width_, height_, w.Paths.InverseWavelength,
+                            intensity_map::MaxTableEntries);
+  w.SumRe.resize(static_cast<std::size_t>(width_));
+  w.SumIm.resize(static_cast<std::size_t>(width_));
+  // The coarse picture from the table when filling it (about half of it
+  // worked out, the rest mirrored) costs less than the coarse pointers.
+  const std::int64_t blocks = std::int64_t{(width_ + CoarseStep - 1) / CoarseStep} *
+                              ((height_ + CoarseStep - 1) / CoarseStep);
+  const std::int64_t tableEntries = std::int64_t{w.Table.Width()} * (height_ + 1);
+  if (w.UseTable && tableEntries / 2 < blocks * w.Paths.Count())
+    w.Pass = intensity_map::TPass::Table;
 }
 
 bool TIntensityMap::Matches(const TProgramDescription& program, const TGitter& grating,
@@ -105,14 +106,8 @@ bool TIntensityMap::Matches(const TProgramDescription& program, const TGitter& g
 
 std::int32_t TIntensityMap::Level() const {
   if (!work_) return 0;
-  switch (work_->Pass) {
-    case intensity_map::TPass::Coarse:
-      return 0;
-    case intensity_map::TPass::Done:
-      return 2;
-    default:
-      return 1;
-  }
+  if (work_->Pass == intensity_map::TPass::Done) return 2;
+  return work_->CoarseDone ? 1 : 0;
 }
 
 bool TIntensityMap::Step(std::int64_t budget) {
@@ -122,8 +117,9 @@ bool TIntensityMap::Step(std::int64_t budget) {
   do {
     switch (work_->Pass) {
       case intensity_map::TPass::Coarse:
+      case intensity_map::TPass::TableCoarse:
         spent += CoarseRow();
-        if (work_->Pass != intensity_map::TPass::Coarse) return false;  // show it first
+        if (work_->CoarseDone) return false;  // shown before the full pass begins
         break;
       case intensity_map::TPass::Table:
         spent += TableRow();
@@ -158,43 +154,35 @@ void TIntensityMap::NoteChanged(const TRect& rect) {
 }
 
 std::int64_t TIntensityMap::CoarseRow() {
-  const std::int32_t top = work_->NextRow * CoarseStep;
+  TWork& w = *work_;
+  const bool fromTable = w.Pass == intensity_map::TPass::TableCoarse;
+  const std::int32_t top = w.NextRow * CoarseStep;
   const std::int32_t bottom = std::min(top + CoarseStep, height_);
   std::int64_t cost = 0;
   for (std::int32_t left = 0; left < width_; left += CoarseStep) {
-    const double intensity = work_->Paths.RelativeIntensityAt(left, top);
+    const double intensity =
+        fromTable ? w.IntensityFromTable(left, top) : w.Paths.RelativeIntensityAt(left, top);
     const std::int32_t right = std::min(left + CoarseStep, width_);
     for (std::int32_t y = top; y < bottom; ++y)
       for (std::int32_t x = left; x < right; ++x) SetPixel(x, y, intensity);
-    cost += PointerCost * work_->Paths.Count() + 1;
+    cost += (fromTable ? 1 : PointerCost) * w.Paths.Count() + CoarseStep * CoarseStep;
   }
   NoteChanged({0, top, width_, bottom});
-  ++work_->NextRow;
+  ++w.NextRow;
   if (bottom >= height_) {
-    work_->NextRow = 0;
-    work_->PlanTable(width_, height_);
-    work_->Pass = work_->UseTable ? intensity_map::TPass::Table : intensity_map::TPass::Full;
+    w.NextRow = 0;
+    w.CoarseDone = true;
+    w.Pass = !w.UseTable || fromTable ? intensity_map::TPass::Full : intensity_map::TPass::Table;
   }
   return cost;
 }
 
 std::int64_t TIntensityMap::TableRow() {
   TWork& w = *work_;
-  const double v = static_cast<double>(w.VMin + w.NextRow);
-  const std::size_t base =
-      static_cast<std::size_t>(w.NextRow) * static_cast<std::size_t>(w.TableWidth);
-  for (std::int32_t i = 0; i < w.TableWidth; ++i) {
-    const double u = static_cast<double>(w.UMin + i);
-    const TUnitPhasor pointer =
-        UnitPhasorOfTurns(std::sqrt(u * u + v * v) * w.Paths.InverseWavelength);
-    w.TableRe[base + static_cast<std::size_t>(i)] = pointer.Re;
-    w.TableIm[base + static_cast<std::size_t>(i)] = pointer.Im;
-  }
-  if (++w.NextRow == w.TableHeight) {
-    w.NextRow = 0;
-    w.Pass = intensity_map::TPass::Full;
-  }
-  return PointerCost * w.TableWidth;
+  const std::int64_t cost = PointerCost * w.Table.FillNextRow() + w.Table.Width() / 4;
+  if (w.Table.IsFilled())
+    w.Pass = w.CoarseDone ? intensity_map::TPass::Full : intensity_map::TPass::TableCoarse;
+  return cost;
 }
 
 std::int64_t TIntensityMap::FullRow() {
@@ -204,30 +192,24 @@ std::int64_t TIntensityMap::FullRow() {
   if (w.UseTable) {
     std::fill(w.SumRe.begin(), w.SumRe.end(), 0.0);
     std::fill(w.SumIm.begin(), w.SumIm.end(), 0.0);
-    for (std::int32_t k = 0; k < n; ++k) {
-      const TPoint e = w.Paths.Elements[static_cast<std::size_t>(k)];
-      // Entry of pixel (0, y): offset (-e.X, y - e.Y).
-      const std::int64_t row = std::int64_t{y} - e.Y - w.VMin;
-      const std::int64_t column = std::int64_t{0} - e.X - w.UMin;
-      const std::size_t start = static_cast<std::size_t>(row * w.TableWidth + column);
-      AddRowOfPointers(w.Paths.SourceLegs[static_cast<std::size_t>(k)], w.TableRe.data() + start,
-                       w.TableIm.data() + start, w.SumRe.data(), w.SumIm.data(), width_);
+    for (std::size_t k = 0; k < w.Paths.Elements.size(); ++k) {
+      const std::size_t start = w.Table.IndexOf(w.Paths.Elements[k], 0, y);
+      AddRowOfPointers(w.Paths.SourceLegs[k], w.Table.Re() + start, w.Table.Im() + start,
+                       w.SumRe.data(), w.SumIm.data(), width_);
     }
-    for (std::int32_t x = 0; x < width_; ++x)
-      SetPixel(
-          x, y,
-          ShareOfResultant(
-              {w.SumRe[static_cast<std::size_t>(x)], w.SumIm[static_cast<std::size_t>(x)]}, n));
+    for (std::int32_t x = 0; x < width_; ++x) {
+      const auto i = static_cast<std::size_t>(x);
+      SetPixel(x, y, ShareOfResultant({w.SumRe[i], w.SumIm[i]}, n));
+    }
   } else {
     for (std::int32_t x = 0; x < width_; ++x) SetPixel(x, y, w.Paths.RelativeIntensityAt(x, y));
   }
   NoteChanged({0, y, width_, y + 1});
   if (++w.NextRow == height_) {
     w.Pass = intensity_map::TPass::Done;
-    std::vector<double>().swap(w.TableRe);  // the table is no longer needed
-    std::vector<double>().swap(w.TableIm);
+    w.Table.Release();  // no longer needed
   }
-  return w.UseTable ? std::int64_t{width_} * n : PointerCost * width_ * std::int64_t{n};
+  return (w.UseTable ? 1 : PointerCost) * std::int64_t{width_} * n;
 }
 
 }  // namespace core

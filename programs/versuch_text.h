@@ -23,7 +23,8 @@ std::string ScreenCurveText(std::span<const double> curve, std::span<const core:
 std::string ChainTableText(const core::TProgramDescription& program,
                            const core::TChainTable& table);
 
-// value with `decimals` places after a decimal comma, rounded to nearest.
+// value with `decimals` (0..9) places after a decimal comma, rounded to
+// nearest, halves away from zero; empty for a NaN or beyond 9e18 units.
 std::string DecimalComma(double value, int decimals);
 
 }  // namespace programs

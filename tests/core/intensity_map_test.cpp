@@ -86,7 +86,7 @@ TEST(IntensityMap, EveryPixelIsTheIntensityAtItsCentreAndItsShade) {
 
 // Budget 1: one row of blocks, of the table or of pixels per step. The
 // coarse picture covers the drawing before any full row; each block holds
-// the value of its top left pixel; the changed rectangles of the steps
+// the intensity at its top left pixel; the changed rectangles of the steps
 // cover every pixel once per picture.
 TEST(IntensityMap, ShowsACoarsePictureFirstAndReportsEveryChangedRow) {
   for (const TMapCase& c : MapCases) {
@@ -112,8 +112,11 @@ TEST(IntensityMap, ShowsACoarsePictureFirstAndReportsEveryChangedRow) {
         for (int n : covered) ASSERT_EQ(n, 1) << c.Program->Name;
         const std::int32_t b = core::TIntensityMap::CoarseStep;
         for (std::int32_t y = 0; y < c.Height; ++y)
-          for (std::int32_t x = 0; x < c.Width; ++x)
-            ASSERT_EQ(map.IntensityAt(x, y), paths.RelativeIntensityAt(x / b * b, y / b * b));
+          for (std::int32_t x = 0; x < c.Width; ++x) {
+            ASSERT_EQ(map.IntensityAt(x, y), map.IntensityAt(x / b * b, y / b * b));
+            ASSERT_NEAR(map.IntensityAt(x, y), paths.RelativeIntensityAt(x / b * b, y / b * b),
+                        1e-12);
+          }
       }
       level = map.Level();
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@ TEST(DecimalComma, RoundsAndWritesADecimalComma) {
     const char* Text;
   } cases[] = {{0.12345, 4, "0,1235"}, {0.99996, 4, "1,0000"}, {1234.5678, 3, "1234,568"},
                {-0.0, 3, "0,000"},     {0.0, 4, "0,0000"},     {-2.5, 1, "-2,5"},
-               {7.0, 0, "7"}};
+               {7.0, 0, "7"},          {0.00049, 3, "0,000"},  {-0.0004, 3, "0,000"},
+               {0.5, 0, "1"},          {0.05, 1, "0,1"},       {std::nan(""), 2, ""},
+               {1e300, 2, ""}};
   for (const auto& c : cases) EXPECT_EQ(programs::DecimalComma(c.Value, c.Decimals), c.Text);
 }
 
