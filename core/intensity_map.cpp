@@ -162,9 +162,15 @@ std::int64_t TIntensityMap::CoarseRow() {
   for (std::int32_t left = 0; left < width_; left += CoarseStep) {
     const double intensity =
         fromTable ? w.IntensityFromTable(left, top) : w.Paths.RelativeIntensityAt(left, top);
+    const std::uint32_t shade = IntensityShade(intensity);
     const std::int32_t right = std::min(left + CoarseStep, width_);
-    for (std::int32_t y = top; y < bottom; ++y)
-      for (std::int32_t x = left; x < right; ++x) SetPixel(x, y, intensity);
+    for (std::int32_t y = top; y < bottom; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+      std::fill(intensities_.begin() + static_cast<std::ptrdiff_t>(row + left),
+                intensities_.begin() + static_cast<std::ptrdiff_t>(row + right), intensity);
+      std::fill(shades_.begin() + static_cast<std::ptrdiff_t>(row + left),
+                shades_.begin() + static_cast<std::ptrdiff_t>(row + right), shade);
+    }
     cost += (fromTable ? 1 : PointerCost) * w.Paths.Count() + CoarseStep * CoarseStep;
   }
   NoteChanged({0, top, width_, bottom});

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/intensity_shade.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cstddef>
 
 namespace core {
 
@@ -46,6 +49,38 @@ constexpr std::array<double, 255> BuildThresholds() {
 
 constexpr std::array<double, 255> Thresholds = BuildThresholds();
 
+// Where to begin the count of thresholds at or below a value: values are
+// sorted into buckets by their top bits (exponent and 7 fraction bits, a
+// step of at most 0.8 %, finer than the 2.7 % between thresholds), and each
+// bucket knows the count for its lowest value.
+class TBuckets {
+ public:
+  TBuckets() {
+    for (std::size_t i = 0; i < first_.size(); ++i) {
+      const double lowest = std::bit_cast<double>((KeyOf(Thresholds.front()) + i) << KeyShift);
+      const auto* end = std::upper_bound(Thresholds.begin(), Thresholds.end(), lowest);
+      first_[i] = static_cast<std::uint8_t>(end - Thresholds.begin());
+    }
+  }
+  // For a value in [Thresholds.front(), Thresholds.back()).
+  std::size_t FirstShade(double value) const {
+    return first_[KeyOf(value) - KeyOf(Thresholds.front())];
+  }
+
+ private:
+  static constexpr int KeyShift = 45;  // keeps sign, exponent and 7 fraction bits
+  static std::uint64_t KeyOf(double value) {
+    return std::bit_cast<std::uint64_t>(value) >> KeyShift;
+  }
+  // Ten binary octaves from 0.001 to 1, 128 buckets each, and one to spare.
+  std::array<std::uint8_t, 11 * 128> first_{};
+};
+
+const TBuckets& Buckets() {
+  static const TBuckets buckets;
+  return buckets;
+}
+
 constexpr std::array<TLegendEntry, 4> Legend{{
     {ShadeOfIndex(0), "0,001 und weniger: dunkel"},
     {ShadeOfIndex(85), "0,01"},
@@ -55,19 +90,23 @@ constexpr std::array<TLegendEntry, 4> Legend{{
 
 }  // namespace intensity_shade
 
+std::int32_t IntensityLevel(double intensity) {
+  using intensity_shade::Thresholds;
+  // The comparisons also send a NaN (which no path produces) to level 0.
+  if (!(intensity >= Thresholds.front())) return 0;
+  if (intensity >= Thresholds.back()) return 255;
+  // From the first level of the value's bucket on, a step or two up.
+  std::size_t below = intensity_shade::Buckets().FirstShade(intensity);
+  while (below < Thresholds.size() && intensity >= Thresholds[below]) ++below;
+  return static_cast<std::int32_t>(below);
+}
+
+std::uint32_t ShadeOfLevel(std::int32_t level) {
+  return intensity_shade::Ramp[static_cast<std::size_t>(std::clamp(level, 0, 255))];
+}
+
 std::uint32_t IntensityShade(double intensity) {
-  // The number of thresholds at or below the intensity, by bisection; a NaN
-  // (which no path produces) passes none.
-  std::size_t below = 0, above = intensity_shade::Thresholds.size();
-  while (below < above) {
-    const std::size_t middle = (below + above) / 2;
-    if (intensity >= intensity_shade::Thresholds[middle]) {
-      below = middle + 1;
-    } else {
-      above = middle;
-    }
-  }
-  return intensity_shade::Ramp[below];
+  return ShadeOfLevel(IntensityLevel(intensity));
 }
 
 std::span<const TLegendEntry> MapLegend() {

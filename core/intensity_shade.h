@@ -19,6 +19,12 @@ namespace core {
 // (2.1 : 1, and a different hue) read clearly on it.
 std::uint32_t IntensityShade(double intensity);
 
+// The same in two steps: the level 0..255 of an intensity, the number of
+// thresholds 10^(3 (i - 1/2) / 255 - 3), i = 1..255, at or below it; and
+// the shade of a level.
+std::int32_t IntensityLevel(double intensity);
+std::uint32_t ShadeOfLevel(std::int32_t level);
+
 // The shade at full intensity.
 constexpr std::uint32_t FullIntensityShade = 0x8CBEFF;  // (140, 190, 255)
 

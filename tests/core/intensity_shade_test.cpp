@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -42,6 +43,25 @@ TEST(IntensityShade, WhiteWhenDarkThenDeeperByDecades) {
     last = now;
   }
   EXPECT_LT(last, Luminance(platform::clWhite));
+}
+
+// The level is the count of thresholds 10^(3 (i - 1/2) / 255 - 3) at or
+// below the intensity, over a dense sweep (a few values a level), checked
+// against long double logarithms; values within 1e-12 of a threshold are
+// left out, where the last bits of the thresholds decide.
+TEST(IntensityLevel, CountsTheThresholdsBelowOverAWholeSweep) {
+  int checked = 0;
+  for (double i = 1e-4; i < 2.0; i *= 1.0031) {
+    const long double position = (std::log10(static_cast<long double>(i)) + 3) * 255 / 3 + 0.5L;
+    if (std::fabs(position - std::round(position)) < 1e-10L) continue;
+    const long double clamped = std::clamp(std::floor(position), 0.0L, 255.0L);
+    ASSERT_EQ(core::IntensityLevel(i), static_cast<int>(clamped)) << i;
+    ++checked;
+  }
+  EXPECT_GT(checked, 3000);
+  EXPECT_EQ(core::IntensityShade(0.05), core::ShadeOfLevel(core::IntensityLevel(0.05)));
+  EXPECT_EQ(core::ShadeOfLevel(-3), platform::clWhite);
+  EXPECT_EQ(core::ShadeOfLevel(999), core::FullIntensityShade);
 }
 
 // Every mark stays readable on every shade: black dots and the green
