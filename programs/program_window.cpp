@@ -24,16 +24,16 @@ core::TButton ButtonOf(platform::TMouseButton button) {
 TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {
   AccessibleName = DrawingName;
   AccessibleHelp = DrawingKeys;
+  panel_ = VersuchPanel(versuch_, data_, Scene);
   UpdateDescription();
-  panel_ = VersuchPanel(versuch_, Scene);
 }
 
 void TProgramWindow::FormActivate(platform::TObject*) {
   core::ResetScene(Scene, ClientWidth(), ClientHeight());
   TimerPhase->Enabled = true;
   ClearDrawingArea();
-  UpdateDescription();
   UpdatePanel();
+  UpdateDescription();
   // The keyboard cursor waits in the middle, for the host to show when the
   // keyboard reaches the drawing.
   if (!KeyCursor().Shown)
@@ -90,8 +90,8 @@ void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, pla
       Scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target)
     Announce(TargetMessage(slot, "abgesetzt"));
   if (dragging) TargetTouched(slot);
-  UpdateDescription();
   UpdatePanel();
+  UpdateDescription();
 }
 
 void TProgramWindow::FormKeyDown(platform::TObject*, platform::TKeyCode& Key,
@@ -102,8 +102,8 @@ void TProgramWindow::FormKeyDown(platform::TObject*, platform::TKeyCode& Key,
     if (const std::int32_t slot = TargetSlotOrNone(Scene, Tag);
         slot != 0 && slot != versuch_.TableSlot) {
       versuch_.TableSlot = slot;
-      UpdateDescription();
       UpdatePanel();
+      UpdateDescription();
     }
   } else if ((Shift & (platform::ssCtrl | platform::ssAlt)) == 0 && PanelKey(Key)) {
     Key = 0;
@@ -126,8 +126,8 @@ void TProgramWindow::ResumeAnimation() {
 void TProgramWindow::UpdateDescription() {
   std::string text = SceneDescription(Scene);
   // With the panel open the description reaches its chain table too.
-  if (versuch_.Open && TargetSlotOrNone(Scene, versuch_.TableSlot) != 0)
-    text += " Tafel Versuch: " + VersuchPanel(versuch_, Scene).Find("chain")->Summary;
+  if (versuch_.Open && data_.ChainSlot != 0)
+    text += " Tafel Versuch: " + panel_.Find("chain")->Summary;
   SetAccessibleDescription(std::move(text));
 }
 

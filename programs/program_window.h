@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "core/intensity_map.h"
 #include "core/mouse.h"
 #include "core/program.h"
 #include "core/scene.h"
@@ -90,8 +91,15 @@ class TProgramWindow : public platform::TForm,
   void TargetTouched(std::int32_t slot);
 
   TKeyboardCursor keyboard_;
+  // The map under the canvas (versuch_map.cpp): started again when the
+  // source or the grating moved, computed in the host's idle steps.
+  void RestartMapIfMoved();
+  bool MapWanted() const;
+
   TVersuchState versuch_;
+  TVersuchData data_;
   platform::TPanel panel_;
+  core::TIntensityMap map_;
 };
 
 }  // namespace programs

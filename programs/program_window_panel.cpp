@@ -3,6 +3,8 @@
 // control and by key, and the texts it copies.
 #include "programs/program_window.h"
 
+#include "programs/versuch_text.h"
+
 namespace programs {
 
 namespace {
@@ -18,7 +20,7 @@ void TProgramWindow::SetIntensityShown(bool shown) {
   versuch_.IntensityShown = shown;
   Announce(std::string("Intensität") + OnOff(shown));
   UpdatePanel();
-  UnderlayChanged({0, 0, ClientWidth(), ClientHeight()});
+  UnderlayChanged({0, 0, ClientWidth(), ClientHeight()});  // shown or hidden, and its steps
 }
 
 void TProgramWindow::SetScreenShown(bool shown) {
@@ -31,8 +33,8 @@ void TProgramWindow::SetScreenShown(bool shown) {
 void TProgramWindow::SetPanelOpen(bool open) {
   if (versuch_.Open == open) return;
   versuch_.Open = open;
-  UpdateDescription();
   UpdatePanel();
+  UpdateDescription();
 }
 
 void TProgramWindow::TargetTouched(std::int32_t slot) {
@@ -42,7 +44,9 @@ void TProgramWindow::TargetTouched(std::int32_t slot) {
 }
 
 void TProgramWindow::UpdatePanel() {
-  platform::TPanel panel = VersuchPanel(versuch_, Scene);
+  RestartMapIfMoved();
+  data_ = VersuchData(versuch_, Scene, ClientHeight());
+  platform::TPanel panel = VersuchPanel(versuch_, data_, Scene);
   if (panel.Controls == panel_.Controls) return;
   panel_ = std::move(panel);
   PanelChanged();
@@ -77,19 +81,9 @@ bool TProgramWindow::PanelKey(platform::TKeyCode key) {
 }
 
 std::string TProgramWindow::PanelCopyText(std::string_view id) const {
-  const platform::TPanelControl* control = panel_.Find(id);
-  if (control == nullptr) return {};
-  if (control->Kind == platform::TPanelKind::Table) return TableAsText(*control);
-  if (control->Kind == platform::TPanelKind::Plot) return CurveAsText(*control);
+  if (id == "chain" && data_.ChainSlot != 0) return ChainTableText(*Scene.Program, data_.Chain);
+  if (id == "curve" && !data_.Curve.empty()) return ScreenCurveText(data_.Curve, data_.Marks);
   return {};
-}
-
-platform::TUnderlay TProgramWindow::Underlay() const {
-  return {};
-}
-
-bool TProgramWindow::StepUnderlay() {
-  return false;
 }
 
 }  // namespace programs

@@ -3,8 +3,11 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "core/chain_table.h"
 #include "core/scene.h"
+#include "core/screen_curve.h"
 #include "platform/forms/panel.h"
 
 namespace programs {
@@ -22,24 +25,28 @@ struct TVersuchState {
   std::int32_t TableSlot = 0;
 };
 
-// The panel's controls, in the order the hosts show them, with the values
-// of state and scene. Keys work them in the panel and on the drawing:
+// The numbers behind the panel, worked out from the scene after an edit:
+// the table's chain and the screen's curve with its order marks.
+struct TVersuchData {
+  std::int32_t ChainSlot = 0;  // 0: no table
+  core::TChainTable Chain;
+  std::int32_t ScreenSlot = 0;  // 0: no curve
+  std::vector<double> Curve;    // one value per pixel row
+  std::vector<core::TOrderMark> Marks;
+};
+TVersuchData VersuchData(const TVersuchState& state, const core::TScene& scene,
+                         std::int32_t height);
+
+// The panel's controls, in the order the hosts show them. Keys work them in
+// the panel and on the drawing:
 constexpr platform::TKeyCode IntensityKey = 'I';
 constexpr platform::TKeyCode ScreenKey = 'S';
 constexpr platform::TKeyCode CopyCurveKey = 'K';
 constexpr platform::TKeyCode CopyTableKey = 'T';
-platform::TPanel VersuchPanel(const TVersuchState& state, core::TScene& scene);
+platform::TPanel VersuchPanel(const TVersuchState& state, const TVersuchData& data,
+                              const core::TScene& scene);
 
 // A slot that holds a target, or 0.
 std::int32_t TargetSlotOrNone(const core::TScene& scene, std::int32_t slot);
-
-// The chain table of a target as text: a head line, then one line per
-// pointer, cells separated by tabs, numbers with decimal commas.
-std::string TableAsText(const platform::TPanelControl& table);
-// The screen curve as text: "y" and the relative intensity, one line per
-// pixel of the screen line, four decimals after a comma.
-std::string CurveAsText(const platform::TPanelControl& plot);
-// value with `decimals` digits after a decimal comma.
-std::string DecimalComma(double value, std::int32_t decimals);
 
 }  // namespace programs

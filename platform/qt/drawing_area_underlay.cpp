@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
-#include "platform/display/underlay.h"
+#include "platform/display/map_compose.h"
 #include "platform/qt/drawing_area.h"
 
 namespace platform::qt {
@@ -31,11 +31,12 @@ void TDrawingArea::ComposeUnderlay(const std::vector<TRect>& canvasRects) {
   const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
   const TUnderlay underlay = panel_->Underlay();
   const std::size_t size = std::size_t(canvas.Width()) * canvas.Height();
+  if (underlay.Width != in.Width || underlay.Height != in.Height) return;
   auto compose = [&](const TRect& rect) {
     const TRect r = IntersectionOf(rect, {0, 0, in.Width, in.Height});
     if (r.IsEmpty()) return;
-    ::platform::ComposeUnderlay(
-        in, underlay, r, composed_.data() + std::ptrdiff_t{r.Top} * in.Width + r.Left, in.Width);
+    ComposeMapUnderCanvas({in.Bits, in.Width}, {underlay.Shades, in.Width}, r,
+                          {composed_.data(), in.Width});
   };
   if (composed_.size() != size) {  // a new canvas size: all of it
     composed_.assign(size, 0);

@@ -4,7 +4,7 @@
 // and the worker's packets carry it without knowing of it.
 #include <chrono>
 
-#include "platform/display/underlay.h"
+#include "platform/display/map_compose.h"
 #include "platform/forms/panel.h"
 #include "platform/web/web_backend.h"
 
@@ -14,20 +14,24 @@ const TCanvas& TWebBackend::ShownCanvas(const std::vector<TRect>& rects) {
   const TCanvas& canvas = form_->Canvas;
   const auto* exchange = dynamic_cast<const TPanelExchange*>(form_);
   const TUnderlay underlay = exchange ? exchange->Underlay() : TUnderlay{};
-  if (!underlay.Shown) return canvas;
   const std::int32_t width = canvas.Width(), height = canvas.Height();
+  if (!underlay.Shown || underlay.Width != width || underlay.Height != height) return canvas;
   std::vector<TRect> parts = rects;
   if (composed_.Width() != width || composed_.Height() != height) {
     composed_.Resize(width, height);
     parts = {{0, 0, width, height}};
   }
-  const TImageIn in{canvas.Bits(), width, height, width};
   std::vector<std::uint32_t> pixels;
   for (const TRect& rect : parts) {
     const TRect r = IntersectionOf(rect, {0, 0, width, height});
     if (r.IsEmpty()) continue;
+    // The rectangle's pixels only, as the composer sees them: image views
+    // that start at the rectangle's top left.
+    const std::ptrdiff_t at = std::ptrdiff_t{r.Top} * width + r.Left;
+    const TRect local{0, 0, r.Right - r.Left, r.Bottom - r.Top};
     pixels.resize(static_cast<std::size_t>(AreaOf(r)));
-    ComposeUnderlay(in, underlay, r, pixels.data(), r.Right - r.Left);
+    ComposeMapUnderCanvas({canvas.Bits() + at, width}, {underlay.Shades + at, width}, local,
+                          {pixels.data(), local.Right});
     composed_.CopyIn(r, pixels);
   }
   return composed_;

@@ -2,7 +2,9 @@
 // The "Versuch" panel as the window base keeps it: off at the start, worked
 // by its keys and by input, the chain table following the target last
 // touched, the copied texts, and a canvas that the panel never draws into.
-#include "programs/versuch_panel.h"
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +13,7 @@
 
 #include "brisel/form_brisel.h"
 #include "core/gitter.h"
+#include "core/intensity_map.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/canvas_hash.h"
 #include "tests/support/exact_phase.h"
@@ -40,11 +43,24 @@ void RightClickAt(programs::TProgramWindow& w, int x, int y) {
   w.MouseUp(TMouseButton::mbRight, 0, x, y);
 }
 
+void LeftClickAt(programs::TProgramWindow& w, int x, int y) {
+  w.MouseMove(0, x, y);
+  w.MouseDown(TMouseButton::mbLeft, 0, x, y);
+  w.MouseUp(TMouseButton::mbLeft, 0, x, y);
+}
+
 void DragPoint(programs::TProgramWindow& w, int x0, int y0, int x1, int y1) {
   w.MouseMove(0, x0, y0);
   w.MouseDown(TMouseButton::mbLeft, 0, x0, y0);
   w.MouseMove(0, x1, y1);
   w.MouseUp(TMouseButton::mbLeft, 0, x1, y1);
+}
+
+// A number as the panel writes it, with a decimal comma.
+double Number(std::string text) {
+  for (char& c : text)
+    if (c == ',') c = '.';
+  return std::stod(text);
 }
 
 const platform::TPanelControl& Control(const programs::TProgramWindow& w, const char* id) {
@@ -145,18 +161,25 @@ void CheckTableFollowsTheTargets(int pointers) {
   const core::TScene& scene = window.Scene;
   const auto inverse =
       scene.Program->IsLattice ? exact::QuarnetInverseWavelength : exact::BriselInverseWavelength;
+  const double wavelength = scene.Program->IsLattice ? 3 : 2;
   std::size_t k = 0;
   core::ForEachChainElement(*scene.Program, scene.Gitter, [&](core::TPoint element) {
     const auto phase = exact::PathPhase(scene.ZeigerTable[0].Position, element,
                                         scene.ZeigerTable[second].Position, inverse);
     ASSERT_LT(k, table.Rows.size());
-    EXPECT_EQ(table.Rows[k][0], std::to_string(k + 1));
-    EXPECT_EQ(table.Rows[k][1], std::to_string((phase.degrees % 360 + 360) % 360)) << k;
+    const std::vector<std::string>& row = table.Rows[k];
+    if (!scene.Program->IsLattice) EXPECT_EQ(row[0], std::to_string(k + 1));
+    const double length = std::ldexp(static_cast<double>(phase.length.mantissa),
+                                     phase.length.exponent);
+    EXPECT_NEAR(Number(row[row.size() - 2]), length / wavelength, 0.0005 + 1e-9) << k;
+    EXPECT_EQ(row.back(), std::to_string((phase.degrees % 360 + 360) % 360)) << k;
     ++k;
   });
+  EXPECT_EQ(k, table.Rows.size());
   EXPECT_EQ(table.Summary.find("Zielpunkt " + std::to_string(second) + ": " +
-                               std::to_string(pointers) + " Zeiger, Resultierende "),
-            0u);
+                               std::to_string(pointers) + " Zeiger, Anteil der Resultierenden "),
+            0u)
+      << table.Summary;
 
   RightClickAt(window, 650, 400);  // deletes the table's target
   EXPECT_TRUE(Control(window, "chain").Rows.empty());
@@ -171,6 +194,7 @@ TEST(VersuchPanel, TableFollowsTheTargetLastTouchedQuarnet) {
   CheckTableFollowsTheTargets<quarnet::TFrmQuarnet>(225);
 }
 
+// The copied text holds the shown table's cells, tab-separated, and the share.
 TEST(VersuchPanel, CopyPutsTheTableOnTheClipboardByButtonAndByKey) {
   TPanelHost host;
   brisel::TFormBrisel window;
@@ -181,21 +205,50 @@ TEST(VersuchPanel, CopyPutsTheTableOnTheClipboardByButtonAndByKey) {
   ASSERT_TRUE(window.KeyDown('T', 0));
   ASSERT_EQ(host.Copied.size(), 2u);
   EXPECT_EQ(host.Copied[0], host.Copied[1]);
+  std::string expected = "Element\tWeg (Wellenlängen)\tPhase (Grad)\n";
+  for (const auto& row : Control(window, "chain").Rows)
+    expected += row[0] + "\t" + row[1] + "\t" + row[2] + "\n";
   const std::string& text = host.Copied[0];
-  EXPECT_EQ(text.substr(0, text.find('\n')), "Element\tPhase in Grad");
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 16);
-  EXPECT_EQ(text, programs::TableAsText(Control(window, "chain")));
+  EXPECT_EQ(text.substr(0, expected.size()), expected);
+  EXPECT_EQ(text.substr(expected.size(), 7), "Anteil\t");
   EXPECT_EQ(host.Said.back(), "Tabelle kopiert");
 }
 
-TEST(VersuchPanel, DecimalCommaRoundsLikeTheNumberAndWritesAComma) {
-  struct TCase {
-    double Value;
-    int Decimals;
-    const char* Text;
-  } cases[] = {{0.5, 2, "0,50"},   {1.0, 4, "1,0000"},      {0.00005, 4, "0,0001"},
-               {-2.75, 1, "-2,8"}, {12345.678, 0, "12346"}, {0.12345678, 4, "0,1235"}};
-  for (const auto& c : cases) EXPECT_EQ(programs::DecimalComma(c.Value, c.Decimals), c.Text);
+// The curve along the screen through the target last moved: at the target
+// it agrees with that target's share within 0.01; the plot marks the target
+// at its row, and the copied curve has one line per row of the drawing.
+TEST(VersuchPanel, CurveMeetsTheChainsShareAtTheTarget) {
+  TPanelHost host;
+  for (const bool lattice : {false, true}) {
+    std::unique_ptr<programs::TProgramWindow> window;
+    if (lattice)
+      window = std::make_unique<quarnet::TFrmQuarnet>();
+    else
+      window = std::make_unique<brisel::TFormBrisel>();
+    window->SetHost(&host);
+    window->Activated();
+    RightClickAt(*window, 500, 200);
+    DragPoint(*window, 500, 200, 430, 260);
+    window->SetScreenShown(true);
+    const platform::TPanelControl& plot = Control(*window, "curve");
+    ASSERT_EQ(plot.Samples.size(), 541u);
+    const auto target = std::find_if(plot.Marks.begin(), plot.Marks.end(),
+                                     [](const platform::TPlotMark& m) { return m.Emphasized; });
+    ASSERT_NE(target, plot.Marks.end());
+    EXPECT_DOUBLE_EQ(target->X, 260.0 / 540.0);
+    const bool orders = std::any_of(plot.Marks.begin(), plot.Marks.end(),
+                                    [](const platform::TPlotMark& m) { return !m.Emphasized; });
+    EXPECT_EQ(orders, !lattice) << "order marks in Brisel only";
+    const std::string curve = window->PanelCopyText("curve");
+    EXPECT_EQ(std::count(curve.begin(), curve.end(), '\n'), 542);
+    const std::string line = "\n260\t";
+    const std::size_t at = curve.find(line) + line.size();
+    const double value = Number(curve.substr(at, curve.find('\t', at) - at));
+    const std::string& summary = Control(*window, "chain").Summary;
+    const std::string share = "Anteil der Resultierenden ";
+    const std::size_t s = summary.find(share) + share.size();
+    EXPECT_NEAR(value, Number(summary.substr(s, summary.find(' ', s) - s)), 0.01) << lattice;
+  }
 }
 
 TEST(VersuchPanel, OpenPanelLetsTheDescriptionReachTheChainTable) {
@@ -224,6 +277,43 @@ TEST(VersuchPanel, HostHearsOfChangesNotOfTicks) {
   EXPECT_EQ(host.PanelChanges, afterEdit);
   window.SetScreenShown(true);
   EXPECT_EQ(host.PanelChanges, afterEdit + 1);
+}
+
+// The map under the canvas: not shown without a source or while off; with
+// both, the host's steps lay in the map of this source and grating (the
+// same shades as a map computed alone) and report what they changed; a new
+// source starts it again.
+TEST(VersuchPanel, MapFollowsTheSourceInTheHostsSteps) {
+  TPanelHost host;
+  brisel::TFormBrisel window;
+  window.SetHost(&host);
+  window.Activated();
+  window.SetIntensityShown(true);
+  EXPECT_FALSE(window.Underlay().Shown) << "no source yet";
+  EXPECT_FALSE(window.StepUnderlay());
+  auto run = [&] {
+    host.UnderlayRects.clear();
+    int steps = 1;
+    while (window.StepUnderlay()) ++steps;
+    return steps;
+  };
+  for (const auto [x, y] : {std::pair{150, 300}, std::pair{220, 120}}) {
+    LeftClickAt(window, x, y);
+    EXPECT_GT(run(), 2) << "in steps, coarse first";
+    EXPECT_EQ(host.UnderlayRects.front(), (platform::TRect{0, 0, 819, 541})) << "started afresh";
+    const platform::TUnderlay underlay = window.Underlay();
+    ASSERT_TRUE(underlay.Shown);
+    ASSERT_EQ(underlay.Width, 819);
+    core::TIntensityMap alone;
+    alone.Start(core::BriselProgram, window.Scene.Gitter, {x, y}, 819, 541);
+    while (!alone.Step(1 << 20)) {
+    }
+    EXPECT_TRUE(std::equal(underlay.Shades, underlay.Shades + 819 * 541, alone.ShadeRow(0)));
+  }
+  RightClickAt(window, 600, 100);  // a target: the map stays
+  EXPECT_EQ(run(), 1);
+  window.SetIntensityShown(false);
+  EXPECT_FALSE(window.Underlay().Shown);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "programs/versuch_panel.h"
 #include "tests/qt/program_window.h"
 #include "tests/support/shaded_form.h"
 
@@ -101,13 +100,13 @@ TEST_F(QuarnetVersuch, ControlsCarryNamesAndTheTableItsChain) {
   auto& table = dynamic_cast<QTableWidget&>(Control("chain"));
   EXPECT_EQ(table.accessibleName(), QString("Zeigerkette von Zielpunkt %1").arg(slot));
   EXPECT_EQ(table.rowCount(), 225);
-  EXPECT_EQ(table.horizontalHeaderItem(1)->text(), "Phase in Grad");
+  EXPECT_EQ(table.horizontalHeaderItem(3)->text(), "Phase (Grad)");
   EXPECT_TRUE(table.accessibleDescription().startsWith(
-      QString("Zielpunkt %1: 225 Zeiger, Resultierende ").arg(slot)));
+      QString("Zielpunkt %1: 225 Zeiger, Anteil der Resultierenden ").arg(slot)));
   QGuiApplication::clipboard()->clear();
   dynamic_cast<QAbstractButton&>(Control("copy-chain")).click();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-            programs::TableAsText(*program->Panel().Find("chain")));
+            program->PanelCopyText("chain"));
 }
 
 // Map on, then a tick, an erase by a press and a drag: the drawing area

@@ -12,7 +12,6 @@
 #include "brisel/form_brisel.h"
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
-#include "programs/versuch_panel.h"
 #include "tests/support/text_checks.h"
 
 namespace {
@@ -95,7 +94,7 @@ TEST_F(PagePanelApi, CopyLeavesTheTableForTheClipboardAndABoxBlocksInput) {
   EXPECT_EQ(Input("copy-chain", 0), 1);
   EXPECT_EQ(bq_panel_flags() & 2, 2);
   const std::string copied = bq_take_copied();
-  EXPECT_EQ(copied, programs::TableAsText(*brisel::FormBrisel->Panel().Find("chain")));
+  EXPECT_EQ(copied, brisel::FormBrisel->PanelCopyText("chain"));
   EXPECT_EQ(bq_panel_flags() & 2, 0) << "taken";
   EXPECT_EQ(std::string(bq_take_copied()), "");
 
