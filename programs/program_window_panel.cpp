@@ -2,7 +2,6 @@
 // The window base's side of the "Versuch" panel: its state, its input by
 // control and by key, and the texts it copies.
 #include "programs/program_window.h"
-
 #include "programs/versuch_text.h"
 
 namespace programs {

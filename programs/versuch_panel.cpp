@@ -37,8 +37,8 @@ std::string Slot(std::int32_t slot) {
 TPanelControl ChainTable(const TVersuchData& data, const core::TScene& scene) {
   const bool lattice = scene.Program->IsLattice;
   TPanelControl table{.Kind = TPanelKind::Table, .Id = "chain", .Caption = "Zeigerkette"};
-  table.Columns = lattice ? std::vector<std::string>{"Zeile", "Spalte"}
-                          : std::vector<std::string>{"Element"};
+  table.Columns =
+      lattice ? std::vector<std::string>{"Zeile", "Spalte"} : std::vector<std::string>{"Element"};
   table.Columns.insert(table.Columns.end(), {"Weg (Wellenlängen)", "Phase (Grad)"});
   if (data.ChainSlot == 0) {
     table.Summary = "Keine Zeigerkette: kein Zielpunkt gewählt.";
@@ -76,9 +76,8 @@ TPanelControl ScreenPlot(const TVersuchState& state, const TVersuchData& data,
   for (const double value : data.Curve) plot.Samples.push_back(value / peak);
   const double last = static_cast<double>(data.Curve.size() - 1);
   for (const core::TOrderMark& mark : data.Marks)
-    plot.Marks.push_back({.X = mark.Y / last, .Label = "m = " + std::to_string(mark.M)});
-  const core::TPoint target =
-      scene.ZeigerTable[static_cast<std::size_t>(data.ScreenSlot)].Position;
+    plot.Marks.push_back({.X = mark.Y / last, .Label = std::to_string(mark.M)});
+  const core::TPoint target = scene.ZeigerTable[static_cast<std::size_t>(data.ScreenSlot)].Position;
   const bool onScreen = target.Y >= 0 && target.Y <= static_cast<std::int32_t>(last);
   if (onScreen)
     plot.Marks.push_back(
@@ -88,7 +87,8 @@ TPanelControl ScreenPlot(const TVersuchState& state, const TVersuchData& data,
   if (onScreen)
     text += "; bei " + Slot(data.ScreenSlot) + ", y " + std::to_string(target.Y) + ": " +
             DecimalComma(data.Curve[static_cast<std::size_t>(target.Y)], 4);
-  if (!data.Marks.empty()) text += "; " + std::to_string(data.Marks.size()) + " Hauptmaxima markiert";
+  if (!data.Marks.empty())
+    text += "; " + std::to_string(data.Marks.size()) + " Hauptmaxima mit ihrer Ordnung m markiert";
   plot.Summary = text + ".";
   return plot;
 }
@@ -97,9 +97,8 @@ TPanelControl ScreenPlot(const TVersuchState& state, const TVersuchData& data,
 
 std::int32_t TargetSlotOrNone(const core::TScene& scene, std::int32_t slot) {
   if (!scene.IsReset || slot <= 0 || slot >= core::SlotCount) return 0;
-  return scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target
-             ? slot
-             : 0;
+  return scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target ? slot
+                                                                                             : 0;
 }
 
 TVersuchData VersuchData(const TVersuchState& state, const core::TScene& scene,
@@ -108,8 +107,9 @@ TVersuchData VersuchData(const TVersuchState& state, const core::TScene& scene,
   const core::TPoint source = scene.ZeigerTable[0].Position;
   data.ChainSlot = TargetSlotOrNone(scene, state.TableSlot);
   if (data.ChainSlot != 0)
-    data.Chain = core::ChainTable(*scene.Program, scene.Gitter, source,
-                                  scene.ZeigerTable[static_cast<std::size_t>(data.ChainSlot)].Position);
+    data.Chain =
+        core::ChainTable(*scene.Program, scene.Gitter, source,
+                         scene.ZeigerTable[static_cast<std::size_t>(data.ChainSlot)].Position);
   data.ScreenSlot = state.ScreenShown ? TargetSlotOrNone(scene, state.ScreenSlot) : 0;
   if (data.ScreenSlot != 0) {
     const std::int32_t x = scene.ZeigerTable[static_cast<std::size_t>(data.ScreenSlot)].Position.X;

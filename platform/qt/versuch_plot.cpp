@@ -22,6 +22,9 @@ void TVersuchPlot::Show(const TPanelControl& plot) {
 void TVersuchPlot::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), Qt::white);
+  QFont font = painter.font();
+  font.setPointSizeF(font.pointSizeF() * 0.8);
+  painter.setFont(font);
   painter.setPen(QPen(Qt::black, 1));
   const QRectF box = QRectF(rect()).adjusted(4, 14, -4, -4);
   painter.drawRect(box);
@@ -30,7 +33,9 @@ void TVersuchPlot::paintEvent(QPaintEvent*) {
   for (const TPlotMark& mark : plot_.Marks) {
     painter.setPen(QPen(mark.Emphasized ? QColor(0xC0, 0x00, 0x00) : Qt::gray, 1));
     painter.drawLine(QPointF(xAt(mark.X), box.top()), QPointF(xAt(mark.X), box.bottom()));
-    painter.drawText(QPointF(xAt(mark.X) + 2, box.top() - 2), QString::fromStdString(mark.Label));
+    const QString label = QString::fromStdString(mark.Label);
+    const qreal width = painter.fontMetrics().horizontalAdvance(label);
+    painter.drawText(QPointF(xAt(mark.X) - width / 2, box.top() - 2), label);
   }
   if (n < 2) return;
   QPainterPath curve;

@@ -47,8 +47,10 @@ TVersuchWindow::TVersuchWindow(TFormWindow& owner, TPanelExchange& exchange)
       exchange_(exchange),
       layout_(new QFormLayout(this)) {
   setObjectName("Versuch");
+  layout_->setRowWrapPolicy(QFormLayout::WrapAllRows);
   setAccessibleName(Text(exchange.Panel().Title));
   Sync();
+  resize(sizeHint().expandedTo(QSize(400, 0)));
 }
 
 QWidget* TVersuchWindow::ControlWidget(const std::string& id) const {
@@ -104,7 +106,8 @@ QWidget* TVersuchWindow::CreateWidget(const TPanelControl& control) {
       auto* table = new QTableWidget(this);
       table->setEditTriggers(QAbstractItemView::NoEditTriggers);
       table->verticalHeader()->setVisible(false);
-      table->setMinimumHeight(160);
+      table->setMinimumHeight(220);
+      table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
       widget = table;
       break;
     }

@@ -2,12 +2,11 @@
 // The "Versuch" panel as the window base keeps it: off at the start, worked
 // by its keys and by input, the chain table following the target last
 // touched, the copied texts, and a canvas that the panel never draws into.
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
-
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -168,9 +167,11 @@ void CheckTableFollowsTheTargets(int pointers) {
                                         scene.ZeigerTable[second].Position, inverse);
     ASSERT_LT(k, table.Rows.size());
     const std::vector<std::string>& row = table.Rows[k];
-    if (!scene.Program->IsLattice) EXPECT_EQ(row[0], std::to_string(k + 1));
-    const double length = std::ldexp(static_cast<double>(phase.length.mantissa),
-                                     phase.length.exponent);
+    if (!scene.Program->IsLattice) {
+      EXPECT_EQ(row[0], std::to_string(k + 1));
+    }
+    const double length =
+        std::ldexp(static_cast<double>(phase.length.mantissa), phase.length.exponent);
     EXPECT_NEAR(Number(row[row.size() - 2]), length / wavelength, 0.0005 + 1e-9) << k;
     EXPECT_EQ(row.back(), std::to_string((phase.degrees % 360 + 360) % 360)) << k;
     ++k;
@@ -297,7 +298,7 @@ TEST(VersuchPanel, MapFollowsTheSourceInTheHostsSteps) {
     while (window.StepUnderlay()) ++steps;
     return steps;
   };
-  for (const auto [x, y] : {std::pair{150, 300}, std::pair{220, 120}}) {
+  for (const auto& [x, y] : {std::pair{150, 300}, std::pair{220, 120}}) {
     LeftClickAt(window, x, y);
     EXPECT_GT(run(), 2) << "in steps, coarse first";
     EXPECT_EQ(host.UnderlayRects.front(), (platform::TRect{0, 0, 819, 541})) << "started afresh";
@@ -314,6 +315,17 @@ TEST(VersuchPanel, MapFollowsTheSourceInTheHostsSteps) {
   EXPECT_EQ(run(), 1);
   window.SetIntensityShown(false);
   EXPECT_FALSE(window.Underlay().Shown);
+}
+
+TEST(VersuchPanel, AnAppliedSceneShowsTheChainOfItsLastTarget) {
+  quarnet::TFrmQuarnet window;
+  window.Activated();
+  window.SetScreenShown(true);
+  ASSERT_TRUE(window.ApplySceneText("quarnet:v1:Q120,283:Z450,100:Z560,420:Z300,500").Applied);
+  EXPECT_EQ(window.Versuch().TableSlot, 3);
+  EXPECT_EQ(window.Versuch().ScreenSlot, 3);
+  EXPECT_EQ(Control(window, "chain").Rows.size(), 225u);
+  EXPECT_EQ(Control(window, "curve").Samples.size(), 541u);
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ TEST_F(QuarnetVersuch, ControlsCarryNamesAndTheTableItsChain) {
       QString("Zielpunkt %1: 225 Zeiger, Anteil der Resultierenden ").arg(slot)));
   QGuiApplication::clipboard()->clear();
   dynamic_cast<QAbstractButton&>(Control("copy-chain")).click();
-  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
-            program->PanelCopyText("chain"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), program->PanelCopyText("chain"));
 }
 
 // Map on, then a tick, an erase by a press and a drag: the drawing area
