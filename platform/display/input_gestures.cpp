@@ -19,8 +19,7 @@ void TTouchGestures::Move(const TTouchPoint& p) {
     actions_.Move(p.Canvas);
     return;
   }
-  if (state_ == TState::Pending && std::hypot(p.X - start_.X, p.Y - start_.Y) > Slop)
-    LeavePlace(p);
+  if (state_ == TState::Pending && std::hypot(p.X - start_.X, p.Y - start_.Y) > Slop) LeavePlace(p);
 }
 
 // Moving off a target drags it; moving off an empty spot does nothing.

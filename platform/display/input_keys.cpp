@@ -21,9 +21,9 @@ constexpr std::array<std::pair<std::string_view, TKeyCode>, 10> NamedKeys{{
     {"Pause", VK_PAUSE},
 }};
 
-constexpr std::array<std::string_view, 10> DigitCodes{
-    "Digit0", "Digit1", "Digit2", "Digit3", "Digit4",
-    "Digit5", "Digit6", "Digit7", "Digit8", "Digit9"};
+constexpr std::array<std::string_view, 10> DigitCodes{"Digit0", "Digit1", "Digit2", "Digit3",
+                                                      "Digit4", "Digit5", "Digit6", "Digit7",
+                                                      "Digit8", "Digit9"};
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

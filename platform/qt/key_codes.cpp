@@ -3,39 +3,55 @@
 
 #include <QKeyEvent>
 
+#include "platform/display/input_keys.h"
+
 namespace platform::qt {
+
+namespace {
+
+const char* NamedKey(int key) {
+  switch (key) {
+    case Qt::Key_Left:
+      return "ArrowLeft";
+    case Qt::Key_Right:
+      return "ArrowRight";
+    case Qt::Key_Up:
+      return "ArrowUp";
+    case Qt::Key_Down:
+      return "ArrowDown";
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return "Enter";
+    case Qt::Key_Escape:
+      return "Escape";
+    case Qt::Key_Menu:
+      return "ContextMenu";
+    case Qt::Key_F10:
+      return "F10";
+    case Qt::Key_F11:
+      return "F11";
+    case Qt::Key_Pause:
+      return "Pause";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+std::string KeyNameOf(const QKeyEvent& event) {
+  const int key = event.key();
+  // Qt's codes of the printable ASCII keys are their characters, letters in
+  // upper case.
+  if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+    return std::string(1, static_cast<char>(key));
+  return NamedKey(key);
+}
 
 std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event) {
   const int key = event.key();
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return static_cast<TKeyCode>(key);  // Qt's codes are the upper-case characters
-  switch (key) {
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Menu:
-      return VK_APPS;
-    case Qt::Key_F10:
-      return VK_F10;
-    case Qt::Key_Pause:
-      return VK_PAUSE;
-    case Qt::Key_Shift:
-      return VK_SHIFT;
-    default:
-      return std::nullopt;
-  }
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  return KeyCodeOfName(KeyNameOf(event), digit ? DigitCodeName(key - Qt::Key_0) : "");
 }
 
 TShiftState ShiftStateOf(const QKeyEvent& event) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Key names to the form's key codes, shortcuts, and the cursor marks.
 
+#include "platform/display/input_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/display/input_keys.h"
 #include "platform/display/input_shortcuts.h"
 #include "platform/display/pointer_marks.h"
 
