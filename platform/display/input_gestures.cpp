@@ -1,25 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/display/input_gestures.h"
 
-#include <cmath>
-
 namespace platform {
 
 void TTouchGestures::Down(const TTouchPoint& p, std::int64_t nowMs) {
-  start_ = last_ = p;
+  start_ = p;
+  last_ = p.Canvas;
   state_ = TState::Pending;
   deadline_ = nowMs + LongPressMs;
   actions_.Move(p.Canvas);  // finds the slot under the finger, as hovering does
-  actions_.ShowPressHint(p);
+  actions_.ShowPressHint(true);
 }
 
 void TTouchGestures::Move(const TTouchPoint& p) {
-  last_ = p;
+  last_ = p.Canvas;
   if (state_ == TState::Dragging) {
     actions_.Move(p.Canvas);
     return;
   }
-  if (state_ == TState::Pending && std::hypot(p.X - start_.X, p.Y - start_.Y) > Slop) LeavePlace(p);
+  // Farther than Slop from where the touch began (squared: exact at Slop).
+  const double dx = p.X - start_.X, dy = p.Y - start_.Y;
+  if (state_ == TState::Pending && dx * dx + dy * dy > Slop * Slop) LeavePlace(p);
 }
 
 // Moving off a target drags it; moving off an empty spot does nothing.
@@ -52,7 +53,7 @@ void TTouchGestures::Cancel() {
   const TState was = state_;
   if (was == TState::Pending) EndPending();
   if (was != TState::Idle) state_ = TState::Finished;
-  if (was == TState::Dragging) actions_.Release(TMouseButton::mbLeft, last_.Canvas);
+  if (was == TState::Dragging) actions_.Release(TMouseButton::mbLeft, last_);
 }
 
 // The press may open a modal box (no free target slot): the gesture is
@@ -72,7 +73,7 @@ std::optional<std::int64_t> TTouchGestures::Deadline() const {
 }
 
 void TTouchGestures::EndPending() {
-  actions_.ShowPressHint(std::nullopt);
+  actions_.ShowPressHint(false);
 }
 
 }  // namespace platform

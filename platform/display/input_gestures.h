@@ -26,8 +26,8 @@ class TGestureActions {
   virtual void Release(TMouseButton button, TPoint at) = 0;
   // After a move: whether the form found a target there (cross cursor).
   virtual bool OverTarget() const = 0;
-  // The hint at a point, or none.
-  virtual void ShowPressHint(const std::optional<TTouchPoint>& at) = 0;
+  // The hint where the touch began (TTouchGestures::Start), or none.
+  virtual void ShowPressHint(bool shown) = 0;
 
  protected:
   ~TGestureActions() = default;
@@ -58,6 +58,8 @@ class TTouchGestures {
   void Timer(std::int64_t nowMs);
   // When Timer is due; none while no long press is pending.
   std::optional<std::int64_t> Deadline() const;
+  // Where the touch began.
+  const TTouchPoint& Start() const { return start_; }
 
  private:
   enum class TState { Idle, Pending, Dragging, Finished };
@@ -68,7 +70,7 @@ class TTouchGestures {
   TGestureActions& actions_;
   TState state_ = TState::Idle;
   TTouchPoint start_;
-  TTouchPoint last_;
+  TPoint last_;  // the canvas pixel under the finger
   std::int64_t deadline_ = 0;
 };
 

@@ -43,4 +43,26 @@ TShortcut ShortcutOf(std::string_view key, std::uint32_t shift) {
   return TShortcut::None;
 }
 
+const char* ShortcutName(TShortcut shortcut) {
+  switch (shortcut) {
+    case TShortcut::CopyScene:
+      return "copy-scene";
+    case TShortcut::PasteScene:
+      return "paste-scene";
+    case TShortcut::ZoomIn:
+      return "zoom-in";
+    case TShortcut::ZoomOut:
+      return "zoom-out";
+    case TShortcut::ResetZoom:
+      return "reset-zoom";
+    case TShortcut::FullScreen:
+      return "full-screen";
+    case TShortcut::MenuBar:
+      return "menu-bar";
+    case TShortcut::None:
+      break;
+  }
+  return "";
+}
+
 }  // namespace platform

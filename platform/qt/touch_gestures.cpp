@@ -81,8 +81,9 @@ bool TTouchGestures::OverTarget() const {
   return IsCrossCursor(area_.Form().Cursor.Get());
 }
 
-void TTouchGestures::ShowPressHint(const std::optional<TTouchPoint>& at) {
-  area_.ShowPressHint(at ? std::optional<QPointF>(QPointF(at->X, at->Y)) : std::nullopt);
+void TTouchGestures::ShowPressHint(bool shown) {
+  const TTouchPoint& at = gestures_.Start();
+  area_.ShowPressHint(shown ? std::optional<QPointF>(QPointF(at.X, at.Y)) : std::nullopt);
 }
 
 }  // namespace platform::qt

@@ -41,7 +41,7 @@ class TTouchGestures : public QObject, private TGestureActions {
   void Press(TMouseButton button, TPoint at) override;
   void Release(TMouseButton button, TPoint at) override;
   bool OverTarget() const override;
-  void ShowPressHint(const std::optional<TTouchPoint>& at) override;
+  void ShowPressHint(bool shown) override;
 
   TTouchPoint PointAt(const QPointF& logical) const;
   void ArmTimer();

@@ -70,16 +70,13 @@ std::int32_t bq_apply_scene_text(std::int32_t length);
 // key the form does not know (platform/display/input_keys.h).
 std::int32_t bq_key_code(std::int32_t keyLength, std::int32_t codeLength);
 // The shortcut of KeyboardEvent.key (the text buffer's first `keyLength`
-// bytes) with the shift bits: TShortcut's number, 0 for none.
-std::int32_t bq_shortcut(std::int32_t keyLength, std::int32_t shift);
-// One finger or pen (platform/display/input_gestures.h): at CSS pixel
-// (x, y) over the canvas pixel (canvasX, canvasY), with the page's clock.
-void bq_touch_down(double x, double y, std::int32_t canvasX, std::int32_t canvasY, double nowMs);
-void bq_touch_move(double x, double y, std::int32_t canvasX, std::int32_t canvasY);
-void bq_touch_up(double x, double y, std::int32_t canvasX, std::int32_t canvasY);
-void bq_touch_cancel();
-void bq_touch_timer(double nowMs);
-// [hint shown (0/1), its canvas x, y, the time the page calls bq_touch_timer
-// at, -1 for none].
-const double* bq_touch_state();
+// bytes) with the shift bits: its name (ShortcutName), "" for none.
+const char* bq_shortcut(std::int32_t keyLength, std::int32_t shift);
+// One finger or pen (platform/display/input_gestures.h), kind 0 down, 1
+// move, 2 up, 3 cancel, 4 the page's timer ran out (other kinds: nothing),
+// at CSS pixel (x, y) over the canvas pixel (canvasX, canvasY), with the
+// page's clock in ms. Returns [the hint shown (0/1), its canvas x, y, the
+// clock's time to call kind 4 at, -1 for none].
+const double* bq_touch(std::int32_t kind, double x, double y, std::int32_t canvasX,
+                       std::int32_t canvasY, double nowMs);
 }

@@ -31,9 +31,9 @@ class TPageTouch final : public TGestureActions {
     const TWebBackend* backend = PageBackend();
     return backend && backend->Form() && IsCrossCursor(backend->Form()->Cursor.Get());
   }
-  void ShowPressHint(const std::optional<TTouchPoint>& at) override { Hint = at; }
+  void ShowPressHint(bool shown) override { Hint = shown; }
 
-  std::optional<TTouchPoint> Hint;
+  bool Hint = false;
 };
 
 TPageTouch touchActions;
@@ -63,8 +63,20 @@ std::string_view BufferText(std::int32_t offset, std::int32_t length) {
 
 }  // namespace
 
+// [hint shown (0/1), its canvas x, y, the time the timer is due, -1 for none].
+const double* TouchState() {
+  static double record[4];
+  const TPoint at = Gestures().Start().Canvas;
+  const auto deadline = Gestures().Deadline();
+  record[0] = touchActions.Hint ? 1 : 0;
+  record[1] = at.X;
+  record[2] = at.Y;
+  record[3] = deadline ? static_cast<double>(*deadline) : -1;
+  return record;
+}
+
 void ResetPageInput() {
-  touchActions.Hint.reset();
+  touchActions.Hint = false;
   gestures.emplace(touchActions);
 }
 
@@ -82,42 +94,36 @@ BQ_EXPORT std::int32_t bq_key_code(std::int32_t keyLength, std::int32_t codeLeng
   return code ? *code : -1;
 }
 
-BQ_EXPORT std::int32_t bq_shortcut(std::int32_t keyLength, std::int32_t shift) {
-  if (shift < 0) return 0;
-  return static_cast<std::int32_t>(
+BQ_EXPORT const char* bq_shortcut(std::int32_t keyLength, std::int32_t shift) {
+  if (shift < 0) return "";
+  return platform::ShortcutName(
       platform::ShortcutOf(BufferText(0, keyLength), static_cast<std::uint32_t>(shift)));
 }
 
-BQ_EXPORT void bq_touch_down(double x, double y, std::int32_t canvasX, std::int32_t canvasY,
-                             double nowMs) {
-  Gestures().Down(PointOf(x, y, canvasX, canvasY), platform::web::ClockOf(nowMs));
-}
-
-BQ_EXPORT void bq_touch_move(double x, double y, std::int32_t canvasX, std::int32_t canvasY) {
-  Gestures().Move(PointOf(x, y, canvasX, canvasY));
-}
-
-BQ_EXPORT void bq_touch_up(double x, double y, std::int32_t canvasX, std::int32_t canvasY) {
-  Gestures().Up(PointOf(x, y, canvasX, canvasY));
-}
-
-BQ_EXPORT void bq_touch_cancel() {
-  Gestures().Cancel();
-}
-
-BQ_EXPORT void bq_touch_timer(double nowMs) {
-  Gestures().Timer(platform::web::ClockOf(nowMs));
-}
-
-BQ_EXPORT const double* bq_touch_state() {
-  static double record[4];
-  const auto& hint = platform::web::touchActions.Hint;
-  const auto deadline = Gestures().Deadline();
-  record[0] = hint ? 1 : 0;
-  record[1] = hint ? hint->Canvas.X : 0;
-  record[2] = hint ? hint->Canvas.Y : 0;
-  record[3] = deadline ? static_cast<double>(*deadline) : -1;
-  return record;
+BQ_EXPORT const double* bq_touch(std::int32_t kind, double x, double y, std::int32_t canvasX,
+                                 std::int32_t canvasY, double nowMs) {
+  platform::TTouchGestures& gestures = Gestures();
+  const platform::TTouchPoint p = PointOf(x, y, canvasX, canvasY);
+  switch (kind) {
+    case 0:
+      gestures.Down(p, platform::web::ClockOf(nowMs));
+      break;
+    case 1:
+      gestures.Move(p);
+      break;
+    case 2:
+      gestures.Up(p);
+      break;
+    case 3:
+      gestures.Cancel();
+      break;
+    case 4:
+      gestures.Timer(platform::web::ClockOf(nowMs));
+      break;
+    default:
+      break;
+  }
+  return platform::web::TouchState();
 }
 
 }  // extern "C"

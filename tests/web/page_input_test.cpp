@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "brisel/form_brisel.h"
-#include "platform/display/input_shortcuts.h"
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "tests/support/text_checks.h"
@@ -29,17 +28,24 @@ std::int32_t KeyCode(std::string_view key, std::string_view code) {
   return bq_key_code(static_cast<std::int32_t>(key.size()), static_cast<std::int32_t>(code.size()));
 }
 
-std::int32_t Shortcut(std::string_view key, std::int32_t shift) {
+std::string Shortcut(std::string_view key, std::int32_t shift) {
   std::memcpy(bq_text_buffer(static_cast<std::int32_t>(key.size())), key.data(), key.size());
   return bq_shortcut(static_cast<std::int32_t>(key.size()), shift);
 }
 
 // A touch at canvas pixel (x, y), shown at 1x with the drawing at CSS (0, 0).
+enum Kind { DownKind, MoveKind, UpKind, CancelKind, TimerKind, StateKind };
+const double* Touch(Kind kind, int x = 0, int y = 0, double now = 0) {
+  return bq_touch(kind, x, y, x, y, now);
+}
 void Down(int x, int y, double now) {
-  bq_touch_down(x, y, x, y, now);
+  Touch(DownKind, x, y, now);
 }
 void Up(int x, int y) {
-  bq_touch_up(x, y, x, y);
+  Touch(UpKind, x, y);
+}
+const double* State() {
+  return Touch(StateKind);
 }
 
 class PageInputApi : public ::testing::Test {
@@ -70,42 +76,46 @@ TEST_F(PageInputApi, KeysByTheBrowsersNamesAndShortcuts) {
   EXPECT_EQ(KeyCode("Tab", "Tab"), -1);
   EXPECT_EQ(bq_key_code(5, 1 << 30), -1) << "lengths beyond the buffer";
   EXPECT_EQ(bq_key_code(-1, -1), -1);
-  EXPECT_EQ(Shortcut("c", platform::ssCtrl), static_cast<int>(platform::TShortcut::CopyScene));
-  EXPECT_EQ(Shortcut("F10", 0), static_cast<int>(platform::TShortcut::MenuBar));
-  EXPECT_EQ(Shortcut("F10", platform::ssShift), 0);
-  EXPECT_EQ(Shortcut("c", -1), 0);
+  EXPECT_EQ(Shortcut("c", platform::ssCtrl), "copy-scene");
+  EXPECT_EQ(Shortcut("V", platform::ssCtrl), "paste-scene");
+  EXPECT_EQ(Shortcut("+", platform::ssCtrl | platform::ssShift), "zoom-in");
+  EXPECT_EQ(Shortcut("-", platform::ssCtrl), "zoom-out");
+  EXPECT_EQ(Shortcut("0", platform::ssCtrl), "reset-zoom");
+  EXPECT_EQ(Shortcut("F11", 0), "full-screen");
+  EXPECT_EQ(Shortcut("F10", 0), "menu-bar");
+  EXPECT_EQ(Shortcut("F10", platform::ssShift), "");
+  EXPECT_EQ(Shortcut("c", -1), "");
 }
 
 TEST_F(PageInputApi, TapLongPressAndDragWithThePagesClock) {
-  Down(150, 300, 1000.4);
-  const double* state = bq_touch_state();
+  const double* state = Touch(DownKind, 150, 300, 1000.4);
   EXPECT_EQ(state[0], 1) << "hint while pending";
   EXPECT_EQ(state[1], 150);
   EXPECT_EQ(state[2], 300);
   EXPECT_EQ(state[3], 1500);
   Up(150, 300);
-  EXPECT_EQ(bq_touch_state()[0], 0);
-  EXPECT_EQ(bq_touch_state()[3], -1);
+  EXPECT_EQ(State()[0], 0);
+  EXPECT_EQ(State()[3], -1);
   EXPECT_STREQ(bq_scene_text(), "brisel:v1:Q150,300");
 
   Down(400, 420, 2000);
-  bq_touch_timer(2499);
-  EXPECT_EQ(bq_touch_state()[0], 1) << "early";
-  bq_touch_timer(2500);
-  EXPECT_EQ(bq_touch_state()[0], 0);
+  Touch(TimerKind, 0, 0, 2499);
+  EXPECT_EQ(State()[0], 1) << "early";
+  Touch(TimerKind, 0, 0, 2500);
+  EXPECT_EQ(State()[0], 0);
   Up(400, 420);
   EXPECT_STREQ(bq_scene_text(), "brisel:v1:Q150,300:Z400,420");
 
   Down(401, 420, 3000);
   EXPECT_TRUE(Contains(web_->TakeUpdates(), R"("cursor":"crosshair")")) << "on the target";
-  bq_touch_move(420, 430, 420, 430);
-  bq_touch_move(460, 380, 460, 380);
+  Touch(MoveKind, 420, 430);
+  Touch(MoveKind, 460, 380);
   Up(460, 380);
   EXPECT_STREQ(bq_scene_text(), "brisel:v1:Q150,300:Z460,380");
 
   Down(460, 380, 4000);  // cancelled: the long press due then never comes
-  bq_touch_cancel();
-  bq_touch_timer(4500);
+  Touch(CancelKind);
+  Touch(TimerKind, 0, 0, 4500);
   Up(460, 380);
   EXPECT_STREQ(bq_scene_text(), "brisel:v1:Q150,300:Z460,380");
 }
@@ -113,8 +123,8 @@ TEST_F(PageInputApi, TapLongPressAndDragWithThePagesClock) {
 TEST_F(PageInputApi, AClockNoPageHasReadsAsZero) {
   for (const double bad : {-1.0, 1e300, std::nan("")}) {
     Down(10, 10, bad);
-    EXPECT_EQ(bq_touch_state()[3], 500);
-    bq_touch_cancel();
+    EXPECT_EQ(State()[3], 500);
+    Touch(CancelKind);
   }
 }
 

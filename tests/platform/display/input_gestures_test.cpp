@@ -25,10 +25,11 @@ class TRecorder : public TGestureActions {
   void Press(TMouseButton button, TPoint at) override { Log(Name(button) + " down", at); }
   void Release(TMouseButton button, TPoint at) override { Log(Name(button) + " up", at); }
   bool OverTarget() const override { return over_; }
-  void ShowPressHint(const std::optional<TTouchPoint>& at) override {
-    if (at) Log("hint", at->Canvas);
-    hint = at.has_value();
+  void ShowPressHint(bool shown) override {
+    if (shown) Log("hint", start ? start->Start().Canvas : TPoint{-1, -1});
+    hint = shown;
   }
+  const TTouchGestures* start = nullptr;  // whose Start() the hint shows at
 
   std::vector<std::string> log;
   bool hint = false;
@@ -56,6 +57,7 @@ using Log = std::vector<std::string>;
 TEST(TouchGestures, TapIsMovePressReleaseAtTheTouchedPixel) {
   TRecorder host;
   TTouchGestures gestures(host);
+  host.start = &gestures;
   gestures.Down(At(10, 20), 1000);
   EXPECT_TRUE(host.hint);
   EXPECT_EQ(gestures.Deadline(), 1000 + TTouchGestures::LongPressMs);
@@ -71,6 +73,7 @@ TEST(TouchGestures, TapIsMovePressReleaseAtTheTouchedPixel) {
 TEST(TouchGestures, LongPressIsARightClickOnceAndEndsTheGesture) {
   TRecorder host;
   TTouchGestures gestures(host);
+  host.start = &gestures;
   gestures.Down(At(10, 20), -200);  // any clock origin
   gestures.Move(At(18, 20));        // exactly the slop
   gestures.Timer(300);
@@ -86,6 +89,7 @@ TEST(TouchGestures, LongPressIsARightClickOnceAndEndsTheGesture) {
 TEST(TouchGestures, MovingOffATargetDragsItFromWhereTheTouchBegan) {
   TRecorder host({std::pair{20, 40}});
   TTouchGestures gestures(host);
+  host.start = &gestures;
   gestures.Down(At(10, 20), 0);
   gestures.Move(At(10, 28.5));  // past the slop
   EXPECT_FALSE(host.hint);
@@ -100,6 +104,7 @@ TEST(TouchGestures, MovingOffATargetDragsItFromWhereTheTouchBegan) {
 TEST(TouchGestures, MovingOffAnEmptySpotDoesNothingMore) {
   TRecorder host;
   TTouchGestures gestures(host);
+  host.start = &gestures;
   gestures.Down(At(10, 20), 0);
   gestures.Move(At(30, 20));
   gestures.Timer(600);
@@ -114,6 +119,7 @@ TEST(TouchGestures, MovingOffAnEmptySpotDoesNothingMore) {
 TEST(TouchGestures, CancelDropsAPendingPressAndReleasesADrag) {
   TRecorder pendingHost;
   TTouchGestures pending(pendingHost);
+  pendingHost.start = &pending;
   pending.Down(At(10, 20), 0);
   pending.Cancel();
   pending.Timer(600);
@@ -123,6 +129,7 @@ TEST(TouchGestures, CancelDropsAPendingPressAndReleasesADrag) {
 
   TRecorder dragHost({std::pair{20, 40}});
   TTouchGestures drag(dragHost);
+  dragHost.start = &drag;
   drag.Down(At(10, 20), 0);
   drag.Move(At(30, 20));
   drag.Cancel();

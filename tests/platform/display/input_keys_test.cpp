@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "platform/display/input_shortcuts.h"
@@ -99,6 +100,18 @@ TEST(Shortcuts, WhichCombinationDoesWhat) {
   };
   for (const ShortcutCase& c : cases)
     EXPECT_EQ(ShortcutOf(c.key, c.shift), c.expected) << "'" << c.key << "' shift " << c.shift;
+}
+
+TEST(Shortcuts, EachHasItsOwnNameForThePage) {
+  const TShortcut all[] = {TShortcut::CopyScene, TShortcut::PasteScene, TShortcut::ZoomIn,
+                           TShortcut::ZoomOut,   TShortcut::ResetZoom,  TShortcut::FullScreen,
+                           TShortcut::MenuBar};
+  std::set<std::string_view> names;
+  for (const TShortcut s : all) names.insert(ShortcutName(s));
+  EXPECT_EQ(names.size(), std::size(all));
+  EXPECT_EQ(names.count(""), 0u);
+  EXPECT_STREQ(ShortcutName(TShortcut::None), "");
+  EXPECT_STREQ(ShortcutName(TShortcut::MenuBar), "menu-bar");
 }
 
 TEST(PointerMarks, RingEnclosesNineByNinePixelsAndStaysInRangeAtTheEnds) {
