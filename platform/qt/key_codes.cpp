@@ -2,6 +2,8 @@
 #include "platform/qt/key_codes.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <utility>
 
 #include "platform/display/input_keys.h"
 
@@ -9,33 +11,13 @@ namespace platform::qt {
 
 namespace {
 
-const char* NamedKey(int key) {
-  switch (key) {
-    case Qt::Key_Left:
-      return "ArrowLeft";
-    case Qt::Key_Right:
-      return "ArrowRight";
-    case Qt::Key_Up:
-      return "ArrowUp";
-    case Qt::Key_Down:
-      return "ArrowDown";
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return "Enter";
-    case Qt::Key_Escape:
-      return "Escape";
-    case Qt::Key_Menu:
-      return "ContextMenu";
-    case Qt::Key_F10:
-      return "F10";
-    case Qt::Key_F11:
-      return "F11";
-    case Qt::Key_Pause:
-      return "Pause";
-    default:
-      return "";
-  }
-}
+// Qt's portable names of keys that the browsers name otherwise; the rest
+// ("F10", "Pause", "Home", ...) are the same in both.
+constexpr std::pair<const char*, const char*> BrowserNames[] = {
+    {"Left", "ArrowLeft"},  {"Right", "ArrowRight"}, {"Up", "ArrowUp"},       {"Down", "ArrowDown"},
+    {"Return", "Enter"},    {"Esc", "Escape"},       {"Menu", "ContextMenu"}, {"PgUp", "PageUp"},
+    {"PgDown", "PageDown"}, {"Del", "Delete"},       {"Ins", "Insert"},
+};
 
 }  // namespace
 
@@ -45,7 +27,12 @@ std::string KeyNameOf(const QKeyEvent& event) {
   // upper case.
   if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
     return std::string(1, static_cast<char>(key));
-  return NamedKey(key);
+  if (key == Qt::Key_Enter) return "Enter";  // on the keypad
+  if (key == 0 || key == Qt::Key_unknown) return "";
+  const std::string name = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+  for (const auto& [qt, browser] : BrowserNames)
+    if (name == qt) return browser;
+  return name;
 }
 
 std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event) {
