@@ -16,7 +16,7 @@ export class KeyboardInput {
   // api: asked for the key codes and shortcuts (program_api.js).
   constructor(stage, dispatch, api) {
     this.stage = stage;
-    this.cursor = { shown: false, x: 0, y: 0, carrying: false, ring: [0, 0, 0, 0], frame: 0 };
+    this.cursor = { shown: false, carrying: false, ring: [0, 0, 0, 0], frame: 0 };
     this.inUse = false;
     this.ring = document.createElement("div");
     this.ring.className = "key-cursor";
