@@ -10,15 +10,9 @@
 
 #include "platform/forms/panel.h"
 #include "platform/forms/scene_exchange.h"
+#include "platform/web/page_export.h"
 #include "platform/web/panel_json.h"
 #include "platform/web/presenter.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define BQ_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define BQ_EXPORT
-#endif
 
 namespace platform::web {
 
@@ -72,6 +66,15 @@ platform::web::TPresenter presenter;
 
 void SetPageBackend(TWebBackend* backend) {
   pageBackend = backend;
+  ResetPageInput();
+}
+
+TWebBackend* PageBackend() {
+  return pageBackend;
+}
+
+std::string_view PageText() {
+  return {textBuffer.data(), textBuffer.size()};
 }
 
 }  // namespace platform::web

@@ -127,8 +127,9 @@ TEST_F(PageUnderlay, TheWorkersPacketsCarryTheShadeToo) {
   platform::TCanvas mirror;
   std::vector<platform::TRect> copied;
   Session([&] {
-    if (web_->TakeCanvasChanges().RectCount > 0)
+    if (web_->TakeCanvasChanges().RectCount > 0) {
       ASSERT_TRUE(platform::web::UnpackCanvasRects(web_->CanvasPacket(), mirror, copied));
+    }
   });
   CheckPicture(mirror.Bits());
 }
