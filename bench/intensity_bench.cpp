@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "core/intensity_map.h"
+#include "core/plane_trig.h"
 #include "core/scene.h"
 
 namespace {
@@ -45,6 +46,20 @@ void BM_QuarnetMapFull(benchmark::State& s) {
   MapToLevel(s, core::QuarnetProgram, 2);
 }
 
+// One pointer from a path length: what the coarse picture and the leg
+// table pay per entry.
+void BM_UnitPhasorOfTurns(benchmark::State& state) {
+  double turns = 0.1234;
+  double sum = 0;
+  for (auto _ : state) {
+    const core::TUnitPhasor p = core::UnitPhasorOfTurns(turns);
+    sum = sum + p.Re;
+    turns = turns + 0.37;
+  }
+  benchmark::DoNotOptimize(sum);
+}
+
+BENCHMARK(BM_UnitPhasorOfTurns);
 BENCHMARK(BM_BriselMapCoarse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BriselMapFull)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuarnetMapCoarse)->Unit(benchmark::kMillisecond);

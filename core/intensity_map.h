@@ -27,9 +27,11 @@ using platform::TRect;
 class TIntensityMap {
  public:
   static constexpr std::int32_t CoarseStep = 8;
-  // Units of Step's budget: one pointer taken from the table and added is 1;
-  // one worked out from a distance (a root, a cosine and a sine) is this.
-  static constexpr std::int64_t PointerCost = 8;
+  // Units of Step's budget: one pointer taken from the table and added is 1
+  // (about 0.6 ns natively on this machine, 1.5 ns in WebAssembly); one
+  // worked out from a distance (a root, a cosine and a sine) is this.
+  // A budget of 2,000,000 is thus a slice of 1 to 4 ms.
+  static constexpr std::int64_t PointerCost = 16;
 
   TIntensityMap();
   ~TIntensityMap();

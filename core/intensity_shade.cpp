@@ -3,8 +3,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
+#include <cstring>
 
 namespace core {
 
@@ -49,6 +49,19 @@ constexpr std::array<double, 255> BuildThresholds() {
 
 constexpr std::array<double, 255> Thresholds = BuildThresholds();
 
+// The bits of a binary64 and back (std::bit_cast is missing from the
+// WebAssembly build's library).
+std::uint64_t BitsOfDouble(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+double DoubleOfBits(std::uint64_t bits) {
+  double value = 0;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 // Where to begin the count of thresholds at or below a value: values are
 // sorted into buckets by their top bits (exponent and 7 fraction bits, a
 // step of at most 0.8 %, finer than the 2.7 % between thresholds), and each
@@ -57,7 +70,7 @@ class TBuckets {
  public:
   TBuckets() {
     for (std::size_t i = 0; i < first_.size(); ++i) {
-      const double lowest = std::bit_cast<double>((KeyOf(Thresholds.front()) + i) << KeyShift);
+      const double lowest = DoubleOfBits((KeyOf(Thresholds.front()) + i) << KeyShift);
       const auto* end = std::upper_bound(Thresholds.begin(), Thresholds.end(), lowest);
       first_[i] = static_cast<std::uint8_t>(end - Thresholds.begin());
     }
@@ -69,9 +82,7 @@ class TBuckets {
 
  private:
   static constexpr int KeyShift = 45;  // keeps sign, exponent and 7 fraction bits
-  static std::uint64_t KeyOf(double value) {
-    return std::bit_cast<std::uint64_t>(value) >> KeyShift;
-  }
+  static std::uint64_t KeyOf(double value) { return BitsOfDouble(value) >> KeyShift; }
   // Ten binary octaves from 0.001 to 1, 128 buckets each, and one to spare.
   std::array<std::uint8_t, 11 * 128> first_{};
 };

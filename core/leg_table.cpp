@@ -22,7 +22,8 @@ bool TLegTable::Plan(const std::vector<TPoint>& elements, std::int32_t width, st
   // u = x - e.X runs over [-xMax, width - 1 - xMin], v likewise.
   const std::int64_t tableWidth = width + (xMax - xMin);
   const std::int64_t tableHeight = height + (yMax - yMin);
-  if (tableWidth * tableHeight > maxEntries) return false;
+  if (tableWidth > maxEntries || tableHeight > maxEntries || tableWidth * tableHeight > maxEntries)
+    return false;  // the first two keep the product from overflowing
   uMin_ = -xMax;
   vMin_ = -yMax;
   width_ = static_cast<std::int32_t>(tableWidth);

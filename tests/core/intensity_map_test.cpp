@@ -131,6 +131,26 @@ TEST(IntensityMap, ShowsACoarsePictureFirstAndReportsEveryChangedRow) {
   }
 }
 
+// In the full pass a row from the table costs width x N units: a budget of
+// three rows does three rows a step, however fast the machine.
+TEST(IntensityMap, StepsDoAsMuchWorkAsTheirBudget) {
+  const TMapCase& c = MapCases[1];
+  core::TIntensityMap map;
+  map.Start(*c.Program, GratingFor(c), c.Source, c.Width, c.Height);
+  while (map.Level() < 1) map.Step(1);
+  const std::int64_t row = std::int64_t{c.Width} * c.Program->RowCount * c.Program->ColCount;
+  std::int32_t rows = 0;
+  while (!map.Step(3 * row)) {
+    ASSERT_EQ(map.ChangedRects().size(), 1u);
+    const core::TRect r = map.ChangedRects()[0];
+    EXPECT_EQ(r.Bottom - r.Top, 3);
+    EXPECT_EQ(r.Top, rows);
+    rows += 3;
+  }
+  ASSERT_EQ(c.Height % 3, 0);
+  EXPECT_EQ(rows + 3, c.Height);  // the last three rows came with the step that completed it
+}
+
 TEST(IntensityMap, MatchesOnlyWhatItWasStartedFor) {
   const TMapCase& c = MapCases[0];
   const core::TGitter g = GratingFor(c);

@@ -63,7 +63,7 @@ TEST(ComposeMapUnderCanvas, DrawnPixelsStayAndWhiteShowsTheMap) {
   EXPECT_GT(uncovered, 400);
 }
 
-TEST(ComposeMapUnderCanvas, WhiteOnWhiteStaysWhiteAndStridesAreRespected) {
+TEST(ComposeMapUnderCanvas, WhiteOnWhiteStaysWhiteAndRowLengthsAreKept) {
   const platform::TCanvas canvas(W, H);  // all white
   const std::vector<std::uint32_t> whiteMap(W * H, platform::clWhite);
   // The shown picture with a wider row, as a host's image may have.
