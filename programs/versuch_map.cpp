@@ -22,7 +22,7 @@ bool TProgramWindow::MapWanted() const {
 platform::TUnderlay TProgramWindow::Underlay() const {
   const bool shown = MapWanted() && map_.Width() == ClientWidth() &&
                      map_.Height() == ClientHeight() && map_.Width() > 0;
-  return {shown, map_.Width(), map_.Height(), shown ? map_.ShadeRow(0) : nullptr};
+  return {shown, map_.Width(), map_.Height(), shown ? map_.ShadeRow(0) : nullptr, map_.Level()};
 }
 
 // Only tells the host: the map starts again in its next step.

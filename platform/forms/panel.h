@@ -76,6 +76,9 @@ struct TUnderlay {
   bool Shown = false;
   std::int32_t Width = 0, Height = 0;
   const std::uint32_t* Shades = nullptr;  // 0x00RRGGBB, Width per row
+  // How far its computation is: 0 under way, 1 a coarse picture covers the
+  // drawing, 2 complete (for the hosts' timings).
+  std::int32_t Level = 0;
 };
 
 // What a form offers to a host's tool panel. A host finds it on the form

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -130,6 +131,8 @@ class TDrawingArea : public QWidget {
   bool underlayShown_ = false;
   std::vector<std::uint32_t> composed_;  // canvas over underlay, the canvas's size
   QTimer* underlaySteps_ = nullptr;
+  QElapsedTimer stepsSince_;  // since the steps were asked for
+  int reportedLevel_ = 0;
 };
 
 }  // namespace platform::qt

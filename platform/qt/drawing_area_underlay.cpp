@@ -4,9 +4,11 @@
 // steps run while the event loop is idle.
 #include <QElapsedTimer>
 #include <QTimer>
+#include <cstdio>
 
 #include "platform/display/map_compose.h"
 #include "platform/qt/drawing_area.h"
+#include "platform/qt/event_trace.h"
 
 namespace platform::qt {
 
@@ -58,14 +60,32 @@ void TDrawingArea::UnderlayChanged(const TRect& rect) {
     underlaySteps_->setInterval(0);  // whenever the event loop has nothing else to do
     connect(underlaySteps_, &QTimer::timeout, this, [this] { RunUnderlaySteps(); });
   }
+  if (!underlaySteps_->isActive()) {
+    stepsSince_.start();
+    reportedLevel_ = 0;
+  }
   underlaySteps_->start();
 }
 
+// The times from the request to the coarse and to the full picture go to
+// the opt-in event trace, as "map-level-1 12.3" (milliseconds).
 void TDrawingArea::RunUnderlaySteps() {
   QElapsedTimer clock;
   clock.start();
   bool more = true;
   while (more && clock.nsecsElapsed() < StepBudgetNs) more = panel_->StepUnderlay();
+  const TUnderlay underlay = panel_->Underlay();
+  if (underlay.Level < reportedLevel_) {  // started again meanwhile
+    reportedLevel_ = underlay.Level;
+    stepsSince_.start();
+  }
+  for (int level = reportedLevel_ + 1; underlay.Shown && level <= underlay.Level; ++level) {
+    char event[48];
+    std::snprintf(event, sizeof event, "map-level-%d %.1f", level,
+                  static_cast<double>(stepsSince_.nsecsElapsed()) / 1e6);
+    TraceEvent(event);
+    reportedLevel_ = level;
+  }
   if (!more) underlaySteps_->stop();
 }
 

@@ -35,7 +35,7 @@ std::size_t PixelWordsNeeded(std::span<const std::uint32_t> rects, std::int32_t 
 }  // namespace
 
 void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
-                     std::vector<std::uint32_t>& packet) {
+                     std::vector<std::uint32_t>& packet, const std::uint32_t* shades) {
   packet.clear();
   packet.push_back(static_cast<std::uint32_t>(canvas.Width()));
   packet.push_back(static_cast<std::uint32_t>(canvas.Height()));
@@ -48,7 +48,21 @@ void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
       const std::uint32_t* row =
           canvas.Bits() + std::size_t(y) * std::size_t(canvas.Width()) + std::size_t(rect.Left);
-      packet.insert(packet.end(), row, row + columns);
+      if (shades == nullptr) {
+        packet.insert(packet.end(), row, row + columns);
+        continue;
+      }
+      // The map under the canvas, composed on the way (platform/display/map_compose.h).
+      const std::uint32_t* under = shades + (row - canvas.Bits());
+      const std::size_t at = packet.size();
+      packet.resize(at + columns);
+      std::uint32_t* out = packet.data() + at;
+      // Without a branch: which pixels are white follows the drawing, which a
+      // branch predictor cannot guess.
+      for (std::size_t x = 0; x < columns; ++x) {
+        const std::uint32_t white = 0u - std::uint32_t((row[x] & 0xFFFFFF) == 0xFFFFFF);
+        out[x] = (under[x] & white) | (row[x] & ~white);
+      }
     }
   }
 }

@@ -14,8 +14,10 @@ namespace platform::web {
 // buffer handed over whole, no message per rectangle):
 //   width, height, count, count x (left, top, right, bottom),
 //   then each rectangle's pixels, rows top to bottom.
+// With shades (the canvas's size, rows as wide) the pixels are those shown
+// with that map under the canvas: its shade wherever the canvas is white.
 void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
-                     std::vector<std::uint32_t>& packet);
+                     std::vector<std::uint32_t>& packet, const std::uint32_t* shades = nullptr);
 
 // Copies the packet's rectangles into the mirror, resizing it first to the
 // packet's canvas size, and puts them in `copied`. A malformed packet (sizes

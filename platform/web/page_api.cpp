@@ -250,8 +250,11 @@ BQ_EXPORT std::int32_t bq_apply_scene_text(std::int32_t length) {
 BQ_EXPORT std::int32_t bq_panel_flags() {
   if (!pageBackend) return 0;
   const bool changed = pageBackend->TakePanelChanged();
+  const auto* exchange = platform::web::PanelExchange();
+  const platform::TUnderlay underlay = exchange ? exchange->Underlay() : platform::TUnderlay{};
+  const std::int32_t level = underlay.Shown ? std::clamp(underlay.Level, 0, 2) : 0;
   return (changed ? 1 : 0) | (pageBackend->HasCopied() ? 2 : 0) |
-         (pageBackend->UnderlayStepsWanted() ? 4 : 0);
+         (pageBackend->UnderlayStepsWanted() ? 4 : 0) | (level << 3);
 }
 
 BQ_EXPORT const char* bq_take_panel() {

@@ -69,7 +69,8 @@ std::int32_t bq_apply_scene_text(std::int32_t length);
 // since the last bq_take_panel, bit 1 when a copy button left a text for the
 // clipboard (bq_take_copied), bit 2 while the picture under the canvas
 // wants steps, which bq_step_underlay runs for up to budgetMs (1 while more
-// are to come; the page shows their changes as after any event); the panel (JSON, panel_json.h);
+// are to come; the page shows their changes as after any event), bits 3-4
+// how far the shown picture is (TUnderlay::Level); the panel (JSON, panel_json.h);
 // input to the control whose id is `length` bytes of the text buffer, and a control's key: 1 when
 // taken; the page shows the panel (1) or has hidden it (0).
 std::int32_t bq_panel_flags();

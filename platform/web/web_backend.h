@@ -166,6 +166,8 @@ class TWebBackend : public TBackend, public TFormHost {
   // What the page shows: the canvas, or the canvas over the form's underlay
   // composed within rects (web_underlay.cpp).
   const TCanvas& ShownCanvas(const std::vector<TRect>& rects);
+  // The underlay's shades while it is shown at the canvas's size, else null.
+  const std::uint32_t* ShownShades() const;
   TCanvas composed_;
   bool underlaySteps_ = false;
   bool panelChanged_ = true;  // the page has not read it yet

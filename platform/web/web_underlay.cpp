@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's picture under the canvas: composed into a canvas of its own
-// only where the canvas or the underlay changed, so that the shown image
-// and the worker's packets carry it without knowing of it.
+// The page's picture under the canvas: composed where the canvas or the
+// underlay changed, into a canvas of its own for the page's shown image and
+// on the way into the worker's packets, so that neither knows of it.
 #include <chrono>
 
 #include "platform/display/map_compose.h"
@@ -35,6 +35,14 @@ const TCanvas& TWebBackend::ShownCanvas(const std::vector<TRect>& rects) {
     composed_.CopyIn(r, pixels);
   }
   return composed_;
+}
+
+const std::uint32_t* TWebBackend::ShownShades() const {
+  const auto* exchange = dynamic_cast<const TPanelExchange*>(form_);
+  const TUnderlay underlay = exchange ? exchange->Underlay() : TUnderlay{};
+  const bool fits = underlay.Shown && underlay.Width == form_->Canvas.Width() &&
+                    underlay.Height == form_->Canvas.Height();
+  return fits ? underlay.Shades : nullptr;
 }
 
 void TWebBackend::UnderlayChanged(TForm&, const TRect& rect) {

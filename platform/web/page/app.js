@@ -65,6 +65,7 @@ export async function start(createModule, startPresenter = null) {
     if (panelFlags.changed) versuch?.show(api.takePanel());
     if (panelFlags.copied) copyToClipboard(api.takeCopied());
     if (panelFlags.steps) underlay.wanted();
+    underlay.reached(panelFlags.level);
     if (last.closed && !closed) {
       closed = true;
       timers.stopAll();
@@ -141,8 +142,19 @@ class UnderlaySteps {
 
   wanted() {
     if (this.pending) return;
+    if (!this.running) [this.running, this.since, this.level] = [true, performance.now(), 0];
     this.pending = true;
     this.channel.port2.postMessage(0);
+  }
+
+  // For the figures: the time from the request to the coarse picture and to
+  // the full one, in the body's data-map-level-1-ms and -2-ms.
+  reached(level) {
+    if (!this.running) return;
+    if (level < this.level) [this.since, this.level] = [performance.now(), level];  // started again
+    for (; this.level < level; ++this.level)
+      document.body.dataset[`mapLevel${this.level + 1}Ms`] = (performance.now() - this.since).toFixed(1);
+    if (!this.pending) this.running = false;
   }
 }
 

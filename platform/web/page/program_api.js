@@ -94,7 +94,8 @@ export function bindApi(module) {
     // a copy button left for the clipboard; whether the page shows it.
     panelFlags() {
       const flags = module._bq_panel_flags();
-      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0, steps: (flags & 4) !== 0 };
+      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0, steps: (flags & 4) !== 0,
+               level: (flags >> 3) & 3 };
     },
     takePanel: () => JSON.parse(text(module._bq_take_panel())),
     panelInput(id, value) {
