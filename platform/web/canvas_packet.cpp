@@ -34,11 +34,11 @@ std::size_t PixelWordsNeeded(std::span<const std::uint32_t> rects, std::int32_t 
 
 }  // namespace
 
-void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
-                     std::vector<std::uint32_t>& packet, const std::uint32_t* shades) {
+void PackImageRects(const TImageIn& image, const std::vector<TRect>& rects,
+                    std::vector<std::uint32_t>& packet) {
   packet.clear();
-  packet.push_back(static_cast<std::uint32_t>(canvas.Width()));
-  packet.push_back(static_cast<std::uint32_t>(canvas.Height()));
+  packet.push_back(static_cast<std::uint32_t>(image.Width));
+  packet.push_back(static_cast<std::uint32_t>(image.Height));
   packet.push_back(static_cast<std::uint32_t>(rects.size()));
   for (const TRect& rect : rects)
     for (const std::int32_t value : {rect.Left, rect.Top, rect.Right, rect.Bottom})
@@ -47,24 +47,15 @@ void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
     const std::size_t columns = std::size_t(rect.Right - rect.Left);
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
       const std::uint32_t* row =
-          canvas.Bits() + std::size_t(y) * std::size_t(canvas.Width()) + std::size_t(rect.Left);
-      if (shades == nullptr) {
-        packet.insert(packet.end(), row, row + columns);
-        continue;
-      }
-      // The map under the canvas, composed on the way (platform/display/map_compose.h).
-      const std::uint32_t* under = shades + (row - canvas.Bits());
-      const std::size_t at = packet.size();
-      packet.resize(at + columns);
-      std::uint32_t* out = packet.data() + at;
-      // Without a branch: which pixels are white follows the drawing, which a
-      // branch predictor cannot guess.
-      for (std::size_t x = 0; x < columns; ++x) {
-        const std::uint32_t white = 0u - std::uint32_t((row[x] & 0xFFFFFF) == 0xFFFFFF);
-        out[x] = (under[x] & white) | (row[x] & ~white);
-      }
+          image.Bits + std::size_t(y) * std::size_t(image.Stride) + std::size_t(rect.Left);
+      packet.insert(packet.end(), row, row + columns);
     }
   }
+}
+
+void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
+                     std::vector<std::uint32_t>& packet) {
+  PackImageRects({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, rects, packet);
 }
 
 bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror,

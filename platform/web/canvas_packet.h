@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/display/zoom.h"
 
 namespace platform::web {
 
@@ -14,10 +15,11 @@ namespace platform::web {
 // buffer handed over whole, no message per rectangle):
 //   width, height, count, count x (left, top, right, bottom),
 //   then each rectangle's pixels, rows top to bottom.
-// With shades (the canvas's size, rows as wide) the pixels are those shown
-// with that map under the canvas: its shade wherever the canvas is white.
 void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
-                     std::vector<std::uint32_t>& packet, const std::uint32_t* shades = nullptr);
+                     std::vector<std::uint32_t>& packet);
+// The same for an image of that layout (the picture under the canvas).
+void PackImageRects(const TImageIn& image, const std::vector<TRect>& rects,
+                    std::vector<std::uint32_t>& packet);
 
 // Copies the packet's rectangles into the mirror, resizing it first to the
 // packet's canvas size, and puts them in `copied`. A malformed packet (sizes

@@ -153,15 +153,21 @@ BQ_EXPORT const std::int32_t* bq_take_changes() {
                                    *changes.Shown);
 }
 
-// [other updates, rectangles, packet words]; the packet at bq_canvas_packet.
+// [other updates, rectangles, packet words, underlay packet words]; the
+// packets at bq_canvas_packet and bq_underlay_packet.
 BQ_EXPORT const std::int32_t* bq_take_canvas_changes() {
-  static std::int32_t record[3];
+  static std::int32_t record[4];
   if (!pageBackend) return record;
   const platform::web::TWebBackend::TCanvasChanges changes = pageBackend->TakeCanvasChanges();
   record[0] = changes.OtherUpdates ? 1 : 0;
   record[1] = static_cast<std::int32_t>(changes.RectCount);
   record[2] = static_cast<std::int32_t>(pageBackend->CanvasPacket().size());
+  record[3] = static_cast<std::int32_t>(pageBackend->UnderlayPacket().size());
   return record;
+}
+
+BQ_EXPORT const std::uint32_t* bq_underlay_packet() {
+  return pageBackend ? pageBackend->UnderlayPacket().data() : nullptr;
 }
 
 BQ_EXPORT const std::uint32_t* bq_canvas_packet() {
@@ -181,6 +187,12 @@ BQ_EXPORT std::uint32_t* bq_presenter_packet(std::int32_t words) {
   constexpr std::int32_t MaxWords = 1 << 26;
   if (words < 0 || words > MaxWords) return nullptr;
   return platform::web::presenter.PacketBuffer(static_cast<std::size_t>(words));
+}
+
+BQ_EXPORT std::uint32_t* bq_presenter_underlay_packet(std::int32_t words) {
+  constexpr std::int32_t MaxWords = 1 << 26;
+  if (words < 0 || words > MaxWords) return nullptr;
+  return platform::web::presenter.UnderlayPacketBuffer(static_cast<std::size_t>(words));
 }
 
 // [shown width, shown height, rectangles, each left, top, right, bottom].

@@ -249,7 +249,8 @@ TWebBackend::TCanvasChanges TWebBackend::TakeCanvasChanges() {
     if (sentWidth_ > 0 && sentHeight_ > 0) drawn.push_back({0, 0, sentWidth_, sentHeight_});
   }
   changes.RectCount = drawn.size();
-  if (!drawn.empty()) PackCanvasRects(canvas, drawn, packet_, ShownShades());
+  if (!drawn.empty()) PackCanvasRects(canvas, drawn, packet_);
+  PackUnderlayChanges();
   return changes;
 }
 

@@ -116,6 +116,11 @@ class TWebBackend : public TBackend, public TFormHost {
   TCanvasChanges TakeCanvasChanges();
   // The packet of the last TakeCanvasChanges; empty when nothing changed.
   const std::vector<std::uint32_t>& CanvasPacket() const { return packet_; }
+  // Beside it, the changed parts of the picture under the canvas in the same
+  // form, for the worker to compose (presenter.h): all of it when it is
+  // shown anew, a packet of size 0 x 0 when it is hidden; empty when nothing
+  // changed. The canvas packets stay the canvas's own pixels.
+  const std::vector<std::uint32_t>& UnderlayPacket() const { return underlayPacket_; }
 
   // The canvas at the zoom, as the page shows it (kept by TakeChanges).
   const TShownImage& Image() const { return image_; }
@@ -168,8 +173,13 @@ class TWebBackend : public TBackend, public TFormHost {
   const TCanvas& ShownCanvas(const std::vector<TRect>& rects);
   // The underlay's shades while it is shown at the canvas's size, else null.
   const std::uint32_t* ShownShades() const;
+  void PackUnderlayChanges();
   TCanvas composed_;
   bool underlaySteps_ = false;
+  TDirtyRegion underlayNotSent_;
+  bool underlaySent_ = false;  // the worker holds a shown underlay
+  std::int32_t underlaySentWidth_ = -1, underlaySentHeight_ = -1;
+  std::vector<std::uint32_t> underlayPacket_;
   bool panelChanged_ = true;  // the page has not read it yet
   std::string copied_;
 };

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's picture under the canvas: composed where the canvas or the
-// underlay changed, into a canvas of its own for the page's shown image and
-// on the way into the worker's packets, so that neither knows of it.
+// underlay changed, into a canvas of its own for the page's shown image;
+// for the worker, sent beside the canvas's packets for it to compose.
 #include <chrono>
 
 #include "platform/display/map_compose.h"
 #include "platform/forms/panel.h"
+#include "platform/web/canvas_packet.h"
 #include "platform/web/web_backend.h"
 
 namespace platform::web {
@@ -47,7 +48,30 @@ const std::uint32_t* TWebBackend::ShownShades() const {
 
 void TWebBackend::UnderlayChanged(TForm&, const TRect& rect) {
   notShown_.Add(rect);
+  underlayNotSent_.Add(rect);
   underlaySteps_ = true;
+}
+
+// The worker composes the map itself, so that the page's thread only copies
+// the canvas's drawn parts at a tick, as without a map.
+void TWebBackend::PackUnderlayChanges() {
+  underlayPacket_.clear();
+  const std::int32_t width = form_->Canvas.Width(), height = form_->Canvas.Height();
+  const std::uint32_t* shades = ShownShades();
+  const bool shown = shades != nullptr;
+  const bool anew =
+      shown != underlaySent_ || width != underlaySentWidth_ || height != underlaySentHeight_;
+  std::vector<TRect> rects = underlayNotSent_.Take(width, height);
+  if (!anew && (!shown || rects.empty())) return;
+  underlaySent_ = shown;
+  underlaySentWidth_ = width;
+  underlaySentHeight_ = height;
+  if (!shown) {
+    PackImageRects({nullptr, 0, 0, 0}, {}, underlayPacket_);
+    return;
+  }
+  if (anew) rects = {{0, 0, width, height}};
+  PackImageRects({shades, width, height, width}, rects, underlayPacket_);
 }
 
 bool TWebBackend::StepUnderlay(double budgetMs) {

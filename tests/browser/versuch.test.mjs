@@ -6,7 +6,7 @@
 import assert from "node:assert/strict";
 import { createRequire } from "node:module";
 import { test } from "node:test";
-import { Drawing, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
+import { Drawing, Red, countNear, eventually, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
 
 const shared = sharedBrowser();
 const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
@@ -70,7 +70,7 @@ for (const program of ["brisel", "quarnet"]) {
     assert.equal(await page.locator("#versuch-chain tbody tr").count(), rows);
     assert.match(await page.locator("#versuch-chain caption").textContent(), /^Zeigerkette von Zielpunkt \d+$/);
     assert.match(await page.locator("#versuch-chain-summary").textContent(),
-                 new RegExp(`^Zielpunkt \\d+: ${rows} Zeiger, Resultierende \\d+ Prozent`));
+                 new RegExp(`^Zielpunkt \\d+: ${rows} Zeiger, Anteil der Resultierenden \\d,\\d{4} `));
     assert.deepEqual(await violations(page), []);
     const { nodes } = await (await context.newCDPSession(page)).send("Accessibility.getFullAXTree");
     const table = nodes.find((n) => n.role?.value === "table" && n.name?.value?.startsWith("Zeigerkette"));
@@ -107,8 +107,32 @@ test("the copy button puts the chain on the clipboard, tab-separated", async () 
   await page.locator("#versuch-copy-chain").click();
   const text = await page.evaluate(() => navigator.clipboard.readText());
   const lines = text.trimEnd().split("\n");
-  assert.equal(lines[0], "Element\tPhase in Grad");
-  assert.equal(lines.length, 16);
-  for (const [i, line] of lines.slice(1).entries()) assert.match(line, new RegExp(`^${i + 1}\\t\\d{1,3}$`));
+  assert.equal(lines[0], "Element\tWeg (Wellenlängen)\tPhase (Grad)");
+  assert.equal(lines.length, 17);
+  for (const [i, line] of lines.slice(1, 16).entries())
+    assert.match(line, new RegExp(`^${i + 1}\\t\\d+,\\d{3}\\t\\d{1,3}$`));
+  assert.match(lines[16], /^Anteil\t\d,\d{4}$/);
+  await context.close();
+});
+
+// The map on the page: where the drawing is white its shade shows, the
+// drawing's own marks stay on top, and with the map off again the white is
+// back; its times to the coarse and the full picture are on the body.
+test("the map shows through the white of the drawing and goes again", async () => {
+  const { page, context, errors } = await openProgram(shared.browser, shared.server.origin, "brisel");
+  await mouseClick(page, 150, 250);  // the source
+  const white = 0xffffff;
+  assert.equal(await countNear(page, 40, 40, 3, white), 49, "white before");
+  await page.locator(Drawing).focus();
+  await page.keyboard.press("i");
+  await page.waitForFunction(() => document.body.dataset.mapLevel2Ms !== undefined);
+  const times = await page.evaluate(() => [Number(document.body.dataset.mapLevel1Ms), Number(document.body.dataset.mapLevel2Ms)]);
+  assert.ok(times[0] > 0 && times[0] <= times[1], `${times}`);
+  await eventually(async () => (await countNear(page, 40, 40, 3, white)) === 0);
+  assert.equal(await countNear(page, 40, 40, 3, white), 0, "the shade where the drawing is white");
+  assert.ok((await countNear(page, 150, 250, 12, Red)) > 0, "the source on top");
+  await page.keyboard.press("i");
+  assert.ok(await eventually(async () => (await countNear(page, 40, 40, 3, white)) === 49), "white again");
+  assert.deepEqual(errors, []);
   await context.close();
 });

@@ -12,6 +12,7 @@
 #include "platform/forms/application.h"
 #include "platform/web/canvas_packet.h"
 #include "platform/web/page_api.h"
+#include "platform/web/presenter.h"
 #include "tests/support/shaded_form.h"
 
 namespace {
@@ -91,22 +92,25 @@ class PageUnderlay : public ::testing::Test {
     Tick();
     take();
   }
-  // Where the canvas is white the shade, elsewhere the canvas; the canvas as
-  // without the map.
-  void CheckPicture(const std::uint32_t* picture) const {
+  // Where the canvas is white the shade (with the map shown), elsewhere the
+  // canvas; the canvas as without the map. The image in RGBA bytes.
+  void CheckPicture(const platform::web::TShownImage& image, bool mapShown) const {
     const platform::TCanvas& canvas = shaded->Canvas;
     ASSERT_TRUE(std::equal(canvas.Bits(), canvas.Bits() + canvas.Width() * canvas.Height(),
                            plain_.Canvas.Bits()));
+    ASSERT_EQ(image.Width(), canvas.Width());
+    const std::uint8_t* rgba = image.Rgba();
     std::int64_t wrong = 0, white = 0;
     for (int y = 0; y < canvas.Height(); ++y)
       for (int x = 0; x < canvas.Width(); ++x) {
         const std::uint32_t pixel = canvas.Pixel(x, y);
         const bool isWhite = pixel == platform::clWhite;
         white += isWhite;
-        wrong += (picture[y * canvas.Width() + x] & 0xFFFFFF) !=
-                 (isWhite ? TShadedBrisel::Shade(x, y) : pixel);
+        const std::uint8_t* p = rgba + 4 * (std::size_t(y) * canvas.Width() + x);
+        const std::uint32_t shown = (p[0] << 16) | (p[1] << 8) | p[2];
+        wrong += shown != (isWhite && mapShown ? TShadedBrisel::Shade(x, y) : pixel);
       }
-    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(wrong, 0) << (mapShown ? "map shown" : "map hidden");
     EXPECT_GT(white, canvas.Width() * canvas.Height() / 2);
     EXPECT_LT(white, canvas.Width() * canvas.Height());
   }
@@ -116,22 +120,39 @@ class PageUnderlay : public ::testing::Test {
 
 TEST_F(PageUnderlay, TheShownImageHoldsTheShadeWhereTheCanvasIsWhite) {
   Session([&] { web_->TakeChanges(); });
-  const auto* rgba = web_->Image().Rgba();
-  std::vector<std::uint32_t> picture(std::size_t(web_->Image().Width()) * web_->Image().Height());
-  for (std::size_t i = 0; i < picture.size(); ++i)
-    picture[i] = (rgba[4 * i] << 16) | (rgba[4 * i + 1] << 8) | rgba[4 * i + 2];
-  CheckPicture(picture.data());
+  CheckPicture(web_->Image(), true);
+  ASSERT_EQ(PanelInputById("intensity", 0), 1);
+  web_->TakeChanges();
+  CheckPicture(web_->Image(), false);
 }
 
-TEST_F(PageUnderlay, TheWorkersPacketsCarryTheShadeToo) {
-  platform::TCanvas mirror;
+// The worker gets the canvas's own pixels and the map beside them, and
+// composes them itself; hidden, the map leaves the canvas's pixels again.
+TEST_F(PageUnderlay, TheWorkerComposesTheMapItGetsBesideThePackets) {
+  platform::web::TPresenter presenter;
   std::vector<platform::TRect> copied;
-  Session([&] {
-    if (web_->TakeCanvasChanges().RectCount > 0) {
-      ASSERT_TRUE(platform::web::UnpackCanvasRects(web_->CanvasPacket(), mirror, copied));
+  platform::TCanvas canvasOnly;
+  auto send = [&] {
+    web_->TakeCanvasChanges();
+    const std::vector<std::uint32_t>& packet = web_->CanvasPacket();
+    if (!packet.empty()) {
+      std::copy(packet.begin(), packet.end(), presenter.PacketBuffer(packet.size()));
+      ASSERT_TRUE(platform::web::UnpackCanvasRects(packet, canvasOnly, copied));
     }
-  });
-  CheckPicture(mirror.Bits());
+    const std::vector<std::uint32_t>& underlay = web_->UnderlayPacket();
+    if (!underlay.empty())
+      std::copy(underlay.begin(), underlay.end(), presenter.UnderlayPacketBuffer(underlay.size()));
+    presenter.Show();
+  };
+  Session(send);
+  CheckPicture(presenter.Image(), true);
+  EXPECT_TRUE(std::equal(canvasOnly.Bits(),
+                         canvasOnly.Bits() + canvasOnly.Width() * canvasOnly.Height(),
+                         shaded->Canvas.Bits()))
+      << "the canvas packets carry the canvas's own pixels";
+  ASSERT_EQ(PanelInputById("intensity", 0), 1);
+  send();
+  CheckPicture(presenter.Image(), false);
 }
 
 }  // namespace

@@ -55,9 +55,10 @@ export function canShowFromWorker() {
 //   { canvas }: the page's <canvas>, transferred;
 //   { fit: [width, height, quarters] }: a new size of the <canvas> (white
 //     where the picture does not reach) and the zoom;
-//   { packet, bytes }: an ArrayBuffer whose first bytes are the canvas's
-//     drawn parts (canvas_packet.h); the buffers go back SparesAtOnce at
-//     a time as { spares };
+//   { packet, bytes, underlay }: an ArrayBuffer whose first bytes are the
+//     canvas's drawn parts (canvas_packet.h); the buffers go back
+//     SparesAtOnce at a time as { spares }; underlay (either may be left
+//     out): the changed parts of the picture under the canvas, the same way;
 //   { read: [id, left, top, width, height] }: answered with { id, pixels },
 //     the RGBA bytes shown there (for tools and tests);
 //   { ping: id }: answered with { id } once everything before is shown.
@@ -113,11 +114,19 @@ function presenterOf(module) {
       module._bq_presenter_set_zoom(quarters);
       module._bq_presenter_cleared();
       showChanged();
-    } else if (message.packet) {
-      const bytes = new Uint8Array(message.packet, 0, message.bytes);
-      const at = module._bq_presenter_packet(bytes.length >> 2);
-      if (at) module.HEAPU8.set(bytes, at);
+    } else if (message.packet || message.underlay) {
+      if (message.underlay) {
+        const bytes = new Uint8Array(message.underlay);
+        const at = module._bq_presenter_underlay_packet(bytes.length >> 2);
+        if (at) module.HEAPU8.set(bytes, at);
+      }
+      if (message.packet) {
+        const bytes = new Uint8Array(message.packet, 0, message.bytes);
+        const at = module._bq_presenter_packet(bytes.length >> 2);
+        if (at) module.HEAPU8.set(bytes, at);
+      }
       showChanged();
+      if (!message.packet) return;
       spares.push(message.packet);
       if (spares.length === SparesAtOnce) {
         self.postMessage({ spares }, spares);

@@ -70,16 +70,18 @@ export function bindApi(module) {
       }
       return { other: other !== 0, rects: record.subarray(at + 4, at + 4 + 4 * count), image };
     },
-    // The same for a page whose worker shows the picture: { other, packet },
-    // packet: the canvas's drawn parts for the worker, bytes in the
-    // module's memory (valid until the next call into it), null when
-    // nothing was drawn.
+    // The same for a page whose worker shows the picture: { other, packet,
+    // underlay }, packet: the canvas's drawn parts for the worker, bytes in
+    // the module's memory (valid until the next call into it), null when
+    // nothing was drawn; underlay: the same for the picture under the canvas.
     takeCanvasChanges() {
       const at = module._bq_take_canvas_changes() >> 2;
-      const [other, count, words] = int32s().subarray(at, at + 3);
+      const [other, count, words, underlayWords] = int32s().subarray(at, at + 4);
       const start = module._bq_canvas_packet();
+      const underlay = module._bq_underlay_packet();
       return { other: other !== 0,
-               packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null };
+               packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null,
+               underlay: underlayWords > 0 ? module.HEAPU8.subarray(underlay, underlay + 4 * underlayWords) : null };
     },
     // The page cleared its <canvas> to white: the next takeChanges names
     // only what differs from white.
