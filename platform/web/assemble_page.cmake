@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # cmake -DTEMPLATE= -DSTYLE= -DSCRIPT= -DICON= -DOUTPUT= -P assemble_page.cmake
 # Puts the minified style, the bundled script and the icon (as a data address)
 # into the page template. Plain text replacement: the bundle may hold any

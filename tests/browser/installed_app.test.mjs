@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The served site in chromium: installed as an app (with a profile of its
 // own: chromium installs nothing in a private window), then the server
 // stopped and the network taken away: the app still starts, reloads and runs.

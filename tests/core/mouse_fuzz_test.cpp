@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Long random sessions of mouse events, ticks, resets and resizes on both
 // programs. BQ_FUZZ_EVENTS sets the number of events per program.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The programs as the Debian package installs them: each starts on a private
 // X server, shows its window at its place with its menu bar, draws its
 // grating and gives the window manager its icon at every size. The folder

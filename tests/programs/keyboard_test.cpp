@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The drawing by keyboard: each key acts through the mouse handlers at the
 // keyboard cursor, so a keyboard session draws what the same session by
 // mouse draws; and what a screen reader is told of the scene.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Long random sessions on the real window classes, without a window system:
 // mouse events through the form, timer expiries, menu clicks, panel clicks
 // and resizes, as a user and the clock would deliver them.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs' real windows worked by keyboard alone: keys on the focused
 // drawing, the cursor drawn over the picture and never into the canvas, the
 // panel closed by key, and what assistive technology is told.

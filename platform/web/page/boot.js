@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { start } from "./app.js";
 import { instantiatingFrom } from "./instance.js";
 import { offerInstallWhenServed } from "./install.js";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Served as part of the site (its index page registers the site's service
 // worker), the page names its manifest and so can be installed as an app.
 // Anywhere else (from a folder, as an attachment, alone on a web server)

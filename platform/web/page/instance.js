@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The module's options that make an instance of the already compiled module:
 // the page and its worker share one compilation.
 export function instantiatingFrom(module) {

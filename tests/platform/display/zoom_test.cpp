@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The zoom's scaled pixels and the way back from a shown pixel to the canvas.
 
 #include "platform/display/zoom.h"
