@@ -201,9 +201,14 @@ bool TDrawingArea::KeyCursorShown() const {
 // A square ring around the cursor's canvas pixel, 9 canvas pixels wide, dark
 // blue on a white ring so that it shows on the grating and the pointers;
 // while a target is carried, a second ring outside.
+// A scene may put the cursor at the end of the 32-bit range; there the ring
+// lies far outside the widget, and so it does once the point is held within
+// +-2^24 canvas pixels (at most 4x enlarged, beyond any screen): the sums
+// below then stay well inside int.
 QRect TDrawingArea::KeyCursorRect(TPoint at) const {
-  constexpr int Reach = 4, Margin = 4;
-  return ToLogical({at.X - Reach, at.Y - Reach, at.X + Reach + 1, at.Y + Reach + 1})
+  constexpr int Reach = 4, Margin = 4, FarOff = 1 << 24;
+  const TPoint p{std::clamp(at.X, -FarOff, FarOff), std::clamp(at.Y, -FarOff, FarOff)};
+  return ToLogical({p.X - Reach, p.Y - Reach, p.X + Reach + 1, p.Y + Reach + 1})
       .adjusted(-Margin, -Margin, Margin, Margin);
 }
 

@@ -145,6 +145,25 @@ TYPED_TEST(KeyboardWindow, CtrlKeysAndTabPassTheDrawing) {
   EXPECT_FALSE(this->Area().hasFocus()) << "Tab leaves the drawing";
 }
 
+// A scene's source at the end of the 32-bit range: Q puts the cursor there,
+// where its ring is nowhere on the widget; one arrow brings it to the
+// drawing's right edge, where the ring is painted.
+TYPED_TEST(KeyboardWindow, CursorOnAFarOffSourceComesBackWithOneArrow) {
+  const std::string text = std::string(TypeParam::Title) + ":v1:Q2147483647,300";
+  ASSERT_TRUE(this->program->ApplySceneText(text).Applied);
+  this->Key(Qt::Key_Q);
+  ASSERT_EQ(this->Cursor(), (TPoint{2147483647, 300}));
+  const QImage far = this->Area().grab().toImage();
+  for (int y = 0; y < far.height(); ++y)
+    for (int x = 0; x < far.width(); ++x)
+      ASSERT_NE(far.pixel(x, y), CursorBlue) << "a ring at " << x << "," << y;
+  this->Key(Qt::Key_Right, Qt::ShiftModifier);
+  const TPoint edge{this->form->ClientWidth() - 1, 300};
+  ASSERT_EQ(this->Cursor(), edge);
+  const QRect ring = this->Area().ToLogical({edge.X - 4, edge.Y - 4, edge.X + 5, edge.Y + 5});
+  EXPECT_EQ(this->Area().grab().toImage().pixel(ring.left(), ring.center().y()), CursorBlue);
+}
+
 using BriselByKeys = KeyboardWindow<Brisel>;
 
 // Ten targets in a row, the eleventh refused with the box, Return closes it.
