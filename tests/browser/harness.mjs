@@ -10,6 +10,8 @@ import { chromium } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const SiteDir = process.env.BQ_WEB_SITE ?? path.resolve(here, "../../build/web/site");
+// The single files to hand out: the site's pages, not marked as its part.
+export const SingleDir = process.env.BQ_WEB_SINGLE ?? path.resolve(SiteDir, "../single");
 const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
                 ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
                 ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png" };
@@ -169,6 +171,12 @@ export async function eventually(check, timeoutMs = 2000) {
     if (value || Date.now() > end) return value;
     await sleep(50);
   }
+}
+
+// Waits until the page reports that none of the form's timers runs (the
+// count on <body>): nothing then ticks until the next input.
+export function timersStopped(page) {
+  return eventually(() => page.evaluate(() => document.body.dataset.timers === "0"));
 }
 
 // Waits until a tick has drawn after everything sent so far: the picture

@@ -9,7 +9,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { launchEngine } from "./engines.mjs";
-import { SiteDir, madeByThePage } from "./harness.mjs";
+import { SingleDir, madeByThePage } from "./harness.mjs";
 import { ProgramChecks, drawnBy, linksOf, waitForFirstDrawing } from "./page_checks.mjs";
 
 export function singleFileSuite(engineName) {
@@ -27,7 +27,7 @@ export function singleFileSuite(engineName) {
     test(`${engineName}: ${program}.html alone from file://, offline`, async () => {
       const file = path.join(folder, program, `${program}.html`);
       await mkdir(path.dirname(file));
-      await copyFile(path.join(SiteDir, `${program}.html`), file);
+      await copyFile(path.join(SingleDir, `${program}.html`), file);
       const url = pathToFileURL(file).href;
       const tab = await engine.open(url);
       await waitForFirstDrawing(tab);

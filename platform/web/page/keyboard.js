@@ -4,6 +4,8 @@
 // (Tab, Ctrl+C, Ctrl+V, ...) keep their usual meaning. The cursor is shown
 // over the picture, never in it, while the drawing has the focus and the
 // keyboard was used on it last.
+import { lastInputByKeyboard } from "./input_modality.js";
+
 const Codes = { ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, " ": 0x20,
                 Enter: 0x0d, Escape: 0x1b, ContextMenu: 0x5d, F10: 0x79, Pause: 0x13 };
 const Shift = 1, Alt = 2, Ctrl = 4;
@@ -41,7 +43,7 @@ export class KeyboardInput {
     });
     canvas.addEventListener("pointerdown", () => { this.inUse = false; this.place(); });
     canvas.addEventListener("focus", () => {
-      this.inUse = canvas.matches(":focus-visible");  // reached by Tab, not by a click
+      this.inUse = lastInputByKeyboard();  // reached by Tab or a key, not by a click or at load
       this.place();
     });
     canvas.addEventListener("blur", () => this.place());

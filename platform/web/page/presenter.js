@@ -21,11 +21,12 @@ export function startPresenter(compiled) {
   const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
   try {
     worker = new Worker(url, { name: "presenter" });
-  } catch {
+  } catch (error) {
     URL.revokeObjectURL(url);
+    givenUp(error);
     return null;
   }
-  compiled.then((module) => worker.postMessage({ module }), () => {});
+  compiled.then((module) => worker.postMessage({ module }));  // here, it has compiled
   const ready = new Promise((resolve) => {
     const settle = (started) => {
       clearTimeout(timeout);
@@ -35,13 +36,24 @@ export function startPresenter(compiled) {
       if (!started) worker.terminate();
       resolve(started);
     };
-    const readyMessage = ({ data }) => data?.ready !== undefined && settle(data.ready === true);
-    const failed = () => settle(false);
-    const timeout = setTimeout(failed, ReadyTimeoutMs);
+    const readyMessage = ({ data }) => {
+      if (data?.ready === true) settle(true);
+      else if (data?.ready === false) failed(data.cause);
+    };
+    const failed = (cause) => {
+      givenUp(cause?.message ?? cause);
+      settle(false);
+    };
+    const timeout = setTimeout(() => failed(`nicht bereit nach ${ReadyTimeoutMs} ms`), ReadyTimeoutMs);
     worker.addEventListener("message", readyMessage);
     worker.addEventListener("error", failed);
   });
   return { worker, ready };
+}
+
+// The page goes on without the worker, drawing the picture itself.
+function givenUp(cause) {
+  console.warn("Das Bild zeichnet die Seite selbst, ohne Worker:", cause);
 }
 
 export function canShowFromWorker() {
@@ -68,7 +80,10 @@ export function runPresenter(createProgram) {
       const show = presenterOf(module);
       self.onmessage = ({ data }) => show(data);
       self.postMessage({ ready: true });
-    }, () => self.postMessage({ ready: false }));
+    }, (error) => {
+      console.warn("Der Worker kann das Modul nicht starten:", error);
+      self.postMessage({ ready: false, cause: String(error) });
+    });
   };
 }
 
