@@ -2,6 +2,7 @@
 // Both pages in Debian's chromium (headless), driven by playwright-core, served
 // from the built site folder by a small static server on 127.0.0.1.
 import { after, before } from "node:test";
+import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
@@ -30,6 +31,26 @@ export async function startServer() {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// python3 -m http.server over the folder on a free port, as a school's or
+// a learning platform's plain web server: [its process, its origin]. Its
+// first line names the port; child.requests: each request line it logged
+// ("GET /brisel.html HTTP/1.1").
+export function pythonServer(root) {
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root],
+                        { stdio: ["ignore", "pipe", "pipe"] });
+    child.requests = [];
+    child.stderr.on("data", (data) => {
+      for (const [, line] of String(data).matchAll(/"([A-Z]+ [^"]*)"/g)) child.requests.push(line);
+    });
+    child.stdout.on("data", (data) => {
+      const port = /port (\d+)/.exec(String(data))?.[1];
+      if (port) resolve([child, `http://127.0.0.1:${port}`]);
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended (${code})`)));
+  });
 }
 
 // The server and the browser that the tests of one file share: started
