@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The three browser engines that schools have, from Debian's packages, behind
 // one small interface: launchEngine(name) gives an engine whose open(url)
-// gives a tab with evaluate, mouse clicks and drags in page coordinates, the
+// gives a tab with evaluate, mouse clicks and drags in page coordinates, key
+// presses ("Tab", "Shift+Tab"), the
 // requests it made and the errors it raised. Every engine starts with a
 // proxy at a closed port: nothing reaches the network, except the one
 // server (host:port) that launchEngine's direct names.
@@ -95,6 +96,14 @@ export function newTab(page, close = () => page.close()) {
       for (let i = 1; i <= steps; ++i)
         await page.mouse.move(fromX + ((toX - fromX) * i) / steps, fromY + ((toY - fromY) * i) / steps);
       await page.mouse.up();
+    },
+    // A key with its modifiers held ("Shift+Tab"), as puppeteer has no
+    // combined press.
+    async press(keys) {
+      const [key, ...modifiers] = keys.split("+").reverse();
+      for (const modifier of modifiers) await page.keyboard.down(modifier);
+      await page.keyboard.press(key);
+      for (const modifier of modifiers) await page.keyboard.up(modifier);
     },
     close,
   };

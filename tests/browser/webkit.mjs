@@ -84,6 +84,10 @@ export async function launchWebKit(proxy, viewport, direct = null) {
             args.push("mousemove", ...screen(fromX + ((toX - fromX) * i) / steps, fromY + ((toY - fromY) * i) / steps));
           await xdotool(...args, "mouseup", 1);
         },
+        // "Shift+Tab" as X's key names: shift+Tab.
+        async press(keys) {
+          await xdotool("key", keys.replace(/Shift\+/g, "shift+").replace(/Control\+/g, "ctrl+"));
+        },
         close: async () => {},
       };
     },

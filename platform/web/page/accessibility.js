@@ -29,6 +29,9 @@ export class PageAccess {
     const canvas = stage.canvas;
     watchInputModality();
     canvas.tabIndex = 0;
+    // The pointer's press keeps the browser from focusing the drawing (its
+    // default is prevented): the page does, without the keyboard's frame.
+    canvas.addEventListener("pointerdown", () => focusAsLastInput(canvas));
     canvas.setAttribute("role", "application");
     canvas.setAttribute("aria-describedby", "drawing-description drawing-keys");
     stage.controls.forEach(({ element, control }, index) => {
