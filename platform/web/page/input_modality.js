@@ -18,7 +18,7 @@ export function lastInputByKeyboard() {
 }
 
 // Moves the focus as the last input would have: with the focus frame only
-// after a key.
+// after a key; after the pointer, without scrolling (the pointer is on it).
 export function focusAsLastInput(element) {
-  element.focus({ focusVisible: byKeyboard });
+  element.focus({ focusVisible: byKeyboard, preventScroll: !byKeyboard });
 }
