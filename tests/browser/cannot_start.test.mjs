@@ -2,8 +2,8 @@
 // A page that cannot start says so in one German line in place of the
 // drawing, and logs why: a damaged module in the three engines; in chromium
 // also a browser without WebAssembly or DecompressionStream, a policy that
-// blocks WebAssembly, and a script the browser cannot read (where the line
-// shows without any script). The intact page shows no such line.
+// blocks WebAssembly, an instance that cannot be made, and a script the
+// browser cannot read (where the line shows without any script). The intact page shows no such line.
 import assert from "node:assert/strict";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
@@ -77,6 +77,8 @@ test("chromium: each way a start can fail shows the line and logs the cause; an 
     ["no DecompressionStream (Chromium < 80, Firefox < 113, Safari < 16.4)", (page) => page,
      () => { delete globalThis.DecompressionStream; }, /DecompressionStream/, true],
     ["no WebAssembly (blocked)", (page) => page, () => { delete globalThis.WebAssembly; }, /WebAssembly/, true],
+    ["no memory for an instance", (page) => page,
+     () => { WebAssembly.instantiate = () => Promise.reject(new RangeError("kein Speicher")); }, /kein Speicher/, true],
     ["a script this browser cannot read", unreadableScript, null, /SyntaxError|Unexpected token/, true],
   ];
   for (const [name, change, initScript, cause, failing] of cases) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import { start } from "./app.js";
-import { instantiatingFrom } from "./instance.js";
+import { createInstance } from "./instance.js";
 import { joinSiteWhenServed } from "./install.js";
 import { canShowFromWorker, runPresenter, startPresenter } from "./presenter.js";
 
@@ -24,7 +24,7 @@ export function boot(program, createProgram, packedModule) {
     // The worker starts once the page has drawn its first grating: sooner,
     // it would compete with the page's own start-up for the processor.
     const presenter = canShowFromWorker() ? () => startPresenter(compiled) : null;
-    start(() => compiled.then((module) => createProgram(instantiatingFrom(module))), presenter).catch(failed);
+    start(() => compiled.then((module) => createInstance(createProgram, module)), presenter).catch(failed);
     joinSiteWhenServed(program);
   } catch (error) {
     failed(error);

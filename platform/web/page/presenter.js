@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-import { instantiatingFrom } from "./instance.js";
+import { createInstance } from "./instance.js";
 
 // The picture on a worker thread: a second instance of the program's module
 // in a worker, run from this page's own script, keeps a mirror of the canvas
@@ -76,7 +76,7 @@ export function canShowFromWorker() {
 export function runPresenter(createProgram) {
   self.onmessage = ({ data }) => {
     // noInitialRun: this instance runs no program, it only shows pictures.
-    createProgram({ ...instantiatingFrom(data.module), noInitialRun: true }).then((module) => {
+    createInstance(createProgram, data.module, { noInitialRun: true }).then((module) => {
       const presenter = new Presenter(module);
       self.onmessage = ({ data }) => presenter.handle(data);
       self.postMessage({ ready: true });
