@@ -31,12 +31,12 @@ export function boot(program, createProgram, packedModule) {
   }
 }
 
-// The module's gzipped bytes, as base64, unpacked while they compile.
-export function compileModule(packedBase64) {
-  const unpacked = new Blob([bytesOfBase64(packedBase64)]).stream()
-    .pipeThrough(new DecompressionStream("gzip"));
-  return WebAssembly.compileStreaming(
-    new Response(unpacked, { headers: { "content-type": "application/wasm" } }));
+// The module's gzipped bytes, as base64, unpacked, then compiled. (Unpacked
+// into a buffer first: compiling from the stream as it unpacks is slower in
+// WebKitGTK, by 4 ms, and no faster in chromium and firefox.)
+export async function compileModule(packedBase64) {
+  const unpacked = new Response(bytesOfBase64(packedBase64)).body.pipeThrough(new DecompressionStream("gzip"));
+  return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
 }
 
 // The first failure replaces whatever the page had built with the line.
