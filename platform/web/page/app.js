@@ -2,7 +2,7 @@
 import { PageAccess } from "./accessibility.js";
 import { FormTimers } from "./form_timer.js";
 import { servedWithSite } from "./install.js";
-import { KeyboardInput } from "./keyboard.js";
+import { KeyboardInput, shiftOf } from "./keyboard.js";
 import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";
 import { PointerInput } from "./pointer_input.js";
@@ -52,12 +52,13 @@ class PageWindow {
     this.box = new MessageBox(this.access.main);
     // The user's input may change the scene; the address follows it.
     this.link = new SceneLink(api, (event) => this.dispatch(event), () => !this.closed);
-    this.bar = buildMenuBar(form.menu, (index) => this.input((a) => a.menuClick(index)));
+    this.bar = buildMenuBar(form.menu, (index) => this.input((a) => a.menuClick(index)),
+                            (event) => api.shortcutOf(event.key, shiftOf(event)) === "menu-bar");
     document.body.append(this.bar, this.access.main);
     this.stage.onControlClick = controlClick;
     const input = (event) => this.input(event);
     new PointerInput(this.stage, input);
-    this.keyboard = new KeyboardInput(this.stage, input);
+    this.keyboard = new KeyboardInput(this.stage, input, api);
     this.fit();
     window.addEventListener("resize", () => this.fit());
   }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
-// It is returned inside a navigation landmark.
-export function buildMenuBar(items, click) {
+// It is returned inside a navigation landmark. isMenuKey(event): whether a
+// key opens the bar (F10 by the shared shortcuts).
+export function buildMenuBar(items, click, isMenuKey) {
   const landmark = document.createElement("nav");
   landmark.setAttribute("aria-label", "Menü");
   const bar = document.createElement("div");
@@ -35,7 +36,18 @@ export function buildMenuBar(items, click) {
   });
   swallowPressesOutside(bar, dropdowns, closeAll);
   addMenuKeys(bar, dropdowns, closeAll);
+  openByKey(bar, closeAll, isMenuKey);
   return landmark;
+}
+
+// The menu key anywhere on the page puts the focus on the bar's first title.
+function openByKey(bar, closeAll, isMenuKey) {
+  document.addEventListener("keydown", (event) => {
+    if (event.repeat || !isMenuKey(event)) return;
+    event.preventDefault();
+    closeAll();
+    bar.querySelector("button")?.focus();
+  });
 }
 
 function menuButton(item) {
