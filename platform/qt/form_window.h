@@ -9,6 +9,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/drawing_area.h"
+#include "platform/qt/window_manager.h"
 
 class QTimer;
 
@@ -54,6 +55,7 @@ class TFormWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Dispatch, for the widgets that deliver events of their own.
@@ -77,7 +79,8 @@ class TFormWindow : public QMainWindow {
   QSize designSize_;       // at 1x
   QSize designOuterSize_;  // at the starting zoom
   bool outerSizeFitted_ = false;
-  bool frameExpected_ = false;  // a window manager will frame the window
+  TWindowFrame frame_ = TWindowFrame::None;
+  bool exposed_ = false;  // the window was exposed once (watched for TWindowFrame::Unknown)
   bool frameWaitOver_ = false;
   bool firstActivationWanted_ = false;
   bool firstActivationDone_ = false;
