@@ -203,7 +203,9 @@ void TFormWindow::SyncControlVisibility(const TControl& control) {
   if (control.Visible) {
     // After the menu that showed it has handed the focus back.
     QTimer::singleShot(0, widget, [widget] {
-      if (widget->isVisible() && widget->isActiveWindow()) widget->setFocus(Qt::OtherFocusReason);
+      if (!widget->isVisible() || !widget->isActiveWindow()) return;
+      widget->setFocus(Qt::OtherFocusReason);
+      if (widget->hasFocus()) TraceEvent("control-focus");
     });
   } else if (hadFocus) {
     drawingArea_->setFocus(Qt::OtherFocusReason);
