@@ -36,7 +36,8 @@ class TFormWindow : public QMainWindow {
   // X server without a window manager none may ever be reported), but that
   // activation, and with it the scene reset, waits until the window has its
   // final geometry: a window manager's frame known and the outer size fitted
-  // into it, or at once when no manager frames windows.
+  // into it, or at once when no manager frames windows (at the first expose
+  // where the host cannot ask the X server, TWindowFrame::Unknown).
   void ShowAndActivate();
   // Runs the action as an event of its own right after the form's first
   // activation, or at once when that has happened.
