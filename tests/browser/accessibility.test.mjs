@@ -14,7 +14,7 @@ const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
 
 async function violations(page) {
   await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate((tags) => axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
+  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 

@@ -11,7 +11,7 @@ import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { newTab } from "./engines.mjs";
 import {
-  Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, WorkerThatFailsLater, sharedBrowser,
+  Green, Red, SingleDir, WithoutWorkerCanvas, WorkerThatFails, WorkerThatFailsLater, sharedBrowser,
 } from "./harness.mjs";
 import { canvasHash, clickCanvas, clickElement, countNear, drawnBy, waitForFirstDrawing } from "./page_checks.mjs";
 
@@ -51,7 +51,7 @@ async function session(url, browserLimit = null, { handOverFirst = false } = {})
 }
 
 test("the same session in the single file and in the served page: the same canvas", async () => {
-  const single = await session(pathToFileURL(path.join(SiteDir, "brisel.html")).href);
+  const single = await session(pathToFileURL(path.join(SingleDir, "brisel.html")).href);
   const served = await session(`${shared.server.origin}/brisel.html`);
   assert.ok(single.source >= 5 && single.targets.every((count) => count >= 5), JSON.stringify(single));
   assert.equal(single.drawnBy, "worker");

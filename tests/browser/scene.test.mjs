@@ -12,7 +12,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 import {
-  Green, Red, SiteDir, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint,
+  Green, Red, SingleDir, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint,
   sharedBrowser,
 } from "./harness.mjs";
 
@@ -163,7 +163,7 @@ test("links handed out open as they were made", async () => {
 test("the single file from file:// keeps its scene in the address", async () => {
   const folder = await mkdtemp(path.join(os.tmpdir(), "bq-scene-"));
   const file = path.join(folder, "brisel.html");
-  await copyFile(path.join(SiteDir, "brisel.html"), file);
+  await copyFile(path.join(SingleDir, "brisel.html"), file);
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
   const page = await context.newPage();
   await page.goto(`${pathToFileURL(file).href}#brisel:v1:Q120,283:Z450,100`);

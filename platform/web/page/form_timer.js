@@ -63,6 +63,11 @@ export class FormTimers {
     });
   }
 
+  // How many of the timers run.
+  running() {
+    return this.clocks.filter((clock) => clock.running).length;
+  }
+
   stopAll() {
     for (const clock of this.clocks) clock.stop();
   }

@@ -5,6 +5,8 @@
 // (Tab, Ctrl+C, Ctrl+V, ...) keep their usual meaning. The cursor is shown
 // over the picture, never in it, while the drawing has the focus and the
 // keyboard was used on it last.
+import { lastInputByKeyboard } from "./input_modality.js";
+
 const Shift = 1, Alt = 2, Ctrl = 4;
 
 // The form's shift bits of a key event.
@@ -38,7 +40,7 @@ export class KeyboardInput {
     });
     canvas.addEventListener("pointerdown", () => { this.inUse = false; this.place(); });
     canvas.addEventListener("focus", () => {
-      this.inUse = canvas.matches(":focus-visible");  // reached by Tab, not by a click
+      this.inUse = lastInputByKeyboard();  // reached by Tab or a key, not by a click or at load
       this.place();
     });
     canvas.addEventListener("blur", () => this.place());

@@ -136,7 +136,10 @@ export class Stage {
     const picture = new WorkerPicture(this.canvas, this.api, worker);
     this.picture = picture;
     this.canvas.dataset.picture = "worker";
-    worker.addEventListener("error", () => this.takeBack(picture));
+    worker.addEventListener("error", (event) => {
+      console.warn("Der Worker ist ausgefallen; die Seite zeichnet das Bild wieder selbst:", event.message);
+      this.takeBack(picture);
+    });
     if (this.fitted) this.picture.fit(...this.fitted);
     picture.whenShown().then(() => requestAnimationFrame(() => requestAnimationFrame(() => {
       if (this.picture !== picture) return;
