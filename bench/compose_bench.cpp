@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What a host does with a Quarnet tick's drawn rectangles (ten targets) at
 // zoom 1: copy them out of the canvas (range 0) or compose them over the
 // intensity map (range 1). The counter: pixels a tick.

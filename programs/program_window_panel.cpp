@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The window base's side of the "Versuch" panel: its state, its input by
 // control and by key, and the texts it copies.
 #include "programs/program_window.h"

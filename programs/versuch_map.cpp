@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The window base's intensity map under the canvas: computed for the source
 // and the grating of the scene, in the host's idle steps, shown while the
 // map is on.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The drawing area's picture under the canvas: the canvas's pixels over the
 // form's underlay, composed only where either changed, and the underlay's
 // steps run while the event loop is idle.

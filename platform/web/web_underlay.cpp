@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's picture under the canvas: composed where the canvas or the
 // underlay changed, into a canvas of its own for the page's shown image;
 // for the worker, sent beside the canvas's packets for it to compose.

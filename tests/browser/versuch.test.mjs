@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The "Versuch" panel beside the window: closed down to its button at the
 // start, worked by keyboard alone, clean for axe-core with the chain table
 // and the curve shown, laid out beside the drawing (right or below), and
@@ -14,7 +15,7 @@ const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
 
 async function violations(page) {
   await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate((tags) => axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
+  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 

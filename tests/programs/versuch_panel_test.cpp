@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The "Versuch" panel as the window base keeps it: off at the start, worked
 // by its keys and by input, the chain table following the target last
 // touched, the copied texts, and a canvas that the panel never draws into.

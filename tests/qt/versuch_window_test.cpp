@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The "Versuch" tool window beside the real main window: opened with F2,
 // worked by keyboard only, read by its accessible names; and the picture
 // under the canvas, which the drawing area shows where the canvas is white.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's entry points for the "Versuch" panel: its record, input by id
 // and by key, the copied text, and input refused where it must be.
 #include <gtest/gtest.h>

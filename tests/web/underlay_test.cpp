@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's picture with a shade under the canvas: map on, then a tick, an
 // erase by a press and a drag; the shown image (and the worker's packets)
 // hold the shade wherever the canvas is white and the canvas elsewhere, and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The "Versuch" panel beside the program's window: closed down to one
 // labelled button until it is asked for, then a complementary landmark with
 // the program's controls (platform/forms/panel.h) as HTML controls: check
