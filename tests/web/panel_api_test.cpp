@@ -23,7 +23,8 @@ using testsupport::Contains;
 
 std::int32_t Input(std::string_view id, double value) {
   const auto length = static_cast<std::int32_t>(id.size());
-  std::memcpy(bq_text_buffer(length), id.data(), id.size());
+  char* buffer = bq_text_buffer(length);
+  if (!id.empty()) std::memcpy(buffer, id.data(), id.size());  // an empty buffer may be null
   return bq_panel_input(length, value);
 }
 
