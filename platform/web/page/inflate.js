@@ -92,11 +92,12 @@ function decodeSymbol([counts, symbols]) {
   throw damaged(Malformed);
 }
 
+// The fixed codes; distance symbols 30 and 31 have codes but are invalid.
 let fixedCodes = null;
 function fixedHuffman() {
   if (!fixedCodes) {
     const literals = Array.from({ length: 288 }, (_, s) => (s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8));
-    fixedCodes = [huffman(literals), huffman(new Array(30).fill(5))];
+    fixedCodes = [huffman(literals), huffman(new Array(32).fill(5))];
   }
   return fixedCodes;
 }
