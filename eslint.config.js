@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // ESLint's recommended rules over the page's scripts, the site's service
 // worker and the browser tests. ESLint and its rule sets are pinned in
 // tests/browser's lockfile: run tests/browser/node_modules/.bin/eslint from

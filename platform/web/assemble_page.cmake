@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # cmake -DTEMPLATE= -DSTYLE= -DSCRIPT= -DICON= -DSITE=yes|no -DOUTPUT= -P assemble_page.cmake
 # Puts the minified style, the bundled script and the icon (as a data address)
 # into the page template; SITE=yes marks the page as part of the site (its

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # The static site in build/web/site: one self-contained page per program
 # (style, scripts and the WebAssembly module inside the HTML file), the index
 # page, and what installs the site as an app: a manifest and icons per

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # cmake -DSITE= -DFILES=a,b,... -DTEMPLATE= -P write_service_worker.cmake
 # Writes SITE/service-worker.js from the template: the list of the site's
 # files (FILES, paths within SITE) and a digest of their contents as the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // axe-core on the index and both program pages (WCAG 2.1 A and AA and best
 // practice), and chromium's accessibility tree: the drawing's name and a
 // description with the right number of targets and their shares.

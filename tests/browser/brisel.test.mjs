@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Brisel's page in chromium: texts, menus, mouse editing, the stop and resume
 // of the animation, the panel and the box for the eleventh target.
 import assert from "node:assert/strict";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A page that cannot start says so in one German line in place of the
 // drawing, and logs why: a damaged module in the three engines; in chromium
 // also a browser without WebAssembly, a policy that blocks WebAssembly, an

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The three browser engines that schools have, from Debian's packages, behind
 // one small interface: launchEngine(name) gives an engine whose open(url)
 // gives a tab with evaluate, mouse clicks and drags in page coordinates, key

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The drawing's focus frame and keyboard cursor in the three engines: none
 // at load, none after a mouse click on the drawing, none when the panel
 // opened and closed by mouse hands the focus back; both once the drawing is

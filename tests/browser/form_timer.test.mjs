@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's timers keep their phase as the desktop timer does: switching on
 // a running timer does not restart its interval; stopping and starting does.
 import assert from "node:assert/strict";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both pages in Debian's chromium (headless), driven by playwright-core, served
 // from the built site folder by a small static server on 127.0.0.1.
 import { after, before } from "node:test";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The served site in chromium: a program's page opened directly, as a link
 // to it would open it (not from the index), installed as an app (with a
 // profile of its own: chromium installs nothing in a private window), then

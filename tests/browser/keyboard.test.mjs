@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both pages worked by keyboard alone in chromium: Tab to the drawing, keys
 // for source, targets, carrying, deleting, the pause, the panel and the box;
 // the canvas pixels checked as the mouse tests check them, and the keyboard

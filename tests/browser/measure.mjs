@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // node measure.mjs [runs]: the figures of the single files (not a test).
 // For each page: its bytes raw and gzipped (level 6, as web servers use);
 // then in each engine the time from opening the file (file://) to the first

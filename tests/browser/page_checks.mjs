@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What every engine must show of a program's page, through the tab of
 // engines.mjs only (evaluate, mouse clicks and drags in page coordinates):
 // the start and the grating, mouse edits, the menus, the panel and, in

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // One scripted session on a fake clock, in the single file from file:// and
 // in the served page, with the picture drawn by the page's worker and by the
 // page itself (a browser without a canvas for workers): the canvas after

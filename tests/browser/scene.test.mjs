@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scenes on the page: the address follows the scene without adding history
 // entries and brings it back on reload; Ctrl+C copies the address, Ctrl+V
 // applies a text or an address; bad input is told and changes nothing; a

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Each program's single file, copied alone into an empty folder and opened
 // from file:// in one engine with the network blocked: the page checks, and
 // no request of any kind beyond the file. Then the same folder served by

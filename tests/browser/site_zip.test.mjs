@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The site's zip from scripts/package (BQ_SITE_ZIP, else build/package/),
 // unpacked and served by Python's web server as a school's server would:
 // the index offers both programs, and each passes the page checks in

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // WebKitGTK's MiniBrowser under an Xvfb of its own, loaded and read through
 // WebKitWebDriver (plain W3C WebDriver over HTTP), clicked with xdotool.
 import { execFile, spawn } from "node:child_process";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What a screen reader finds on the page: a main landmark with a heading,
 // the drawing as a focusable application with its German name, the scene's
 // description and the keys, a polite live region for the short

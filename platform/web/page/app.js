@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { PageAccess } from "./accessibility.js";
 import { FormTimers } from "./form_timer.js";
 import { servedWithSite } from "./install.js";

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { start } from "./app.js";
 import { gunzip } from "./inflate.js";
 import { createInstance } from "./instance.js";

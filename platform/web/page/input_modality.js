@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Whether the page was worked by keyboard last: a key pressed since the last
 // pointer press. The focus that the page moves itself (the panel shown and
 // hidden) shows its frame only then, and the drawing shows its keyboard

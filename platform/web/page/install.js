@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The site's build marks its copy of each page as part of the site: the
 // index, the manifests and the service worker lie beside it. Served so, over
 // http(s), the page registers the site's service worker (which keeps every

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // An instance of the already compiled module (the page and its worker share
 // one compilation), made by the module's factory createProgram with options
 // besides. Resolves to the module; rejects when the instance cannot be made

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Keys on the focused drawing go to the form, which works them as the mouse
 // at its keyboard cursor (programs/keyboard_cursor.h). Keys the form leaves
 // (Tab, Ctrl+C, Ctrl+V, ...) keep their usual meaning. The cursor is shown

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
 // It is returned inside a navigation landmark. isMenuKey(event): whether a

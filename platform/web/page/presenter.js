@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { createInstance } from "./instance.js";
 
 // The picture on a worker thread: a second instance of the program's module

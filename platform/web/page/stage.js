@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { PagePicture, WorkerPicture } from "./picture.js";
 import { canvasPixelAt, planScale } from "./scale.js";
 
