@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's own gunzip (for engines without DecompressionStream) against
 // node's zlib: the same bytes back for every block type and level, the
 // packed module the build embeds included; damaged input fails with a

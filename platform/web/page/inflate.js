@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Unpacks one gzip member (deflate inside) in plain script, for engines
 // without DecompressionStream. Every block type: stored, fixed and dynamic
 // Huffman codes. The trailer's CRC-32 and length are checked, so that a
