@@ -5,7 +5,8 @@
 // Huffman codes. The trailer's CRC-32 and length are checked, so that a
 // damaged file fails here with a clear cause rather than as whatever the
 // damaged bytes make of the module; every malformed field throws an Error
-// whose message names it. Nothing here runs where DecompressionStream exists.
+// whose message names it. Where DecompressionStream exists, only the length
+// and distance tables below are built (at load, 59 entries); nothing else runs.
 
 const MaxCodeLength = 15;
 // The order in which a dynamic block sends the code lengths' code lengths.
