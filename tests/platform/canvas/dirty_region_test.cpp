@@ -61,8 +61,9 @@ TEST(DirtyRegion, CanvasRectanglesCoverEveryChangedPixel) {
       }
     }
     // A host that skips work while nothing is dirty must learn of every change.
-    if (!std::equal(before.begin(), before.end(), canvas.Bits()))
+    if (!std::equal(before.begin(), before.end(), canvas.Bits())) {
       EXPECT_TRUE(canvas.HasDirtyRects()) << "round " << round;
+    }
     const std::vector<TRect> rects = canvas.TakeDirtyRects();
     EXPECT_FALSE(canvas.HasDirtyRects());
     ASSERT_LE(rects.size(), TDirtyRegion::MaxRects);
