@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// <windows.h> for the host's files, included after the form model's headers:
+// it defines macros (RGB, VK_RETURN, ...) that would rewrite their
+// declarations, and min and max unless told not to.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
