@@ -7,6 +7,7 @@
 
 #include "platform/display/design_density.h"
 #include "platform/display/zoom.h"
+#include "platform/win32/event_trace.h"
 #include "platform/win32/form_window.h"
 #include "platform/win32/wide_text.h"
 // after the form model
@@ -210,8 +211,14 @@ bool TFormWindow::SyncTimer(const TTimer& timer) {
     const UINT_PTR id = i + 1;
     const int interval = timer.Interval;
     const bool run = timer.Enabled && interval > 0;
-    if (!run && timerRunning_[i]) KillTimer(window_, id);
-    if (run && !timerRunning_[i]) SetTimer(window_, id, static_cast<UINT>(interval), nullptr);
+    if (!run && timerRunning_[i]) {
+      KillTimer(window_, id);
+      TraceEvent("timer off");
+    }
+    if (run && !timerRunning_[i]) {
+      SetTimer(window_, id, static_cast<UINT>(interval), nullptr);
+      TraceEvent("timer on");
+    }
     timerRunning_[i] = run;
     return true;
   }

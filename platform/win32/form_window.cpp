@@ -2,6 +2,7 @@
 #include "platform/win32/form_window.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -17,6 +18,7 @@ namespace {
 
 constexpr wchar_t WindowClassName[] = L"BqFormWindow";
 constexpr int ProgramIconId = 1;  // in the program's resource file
+constexpr UINT BoxShownMessage = WM_APP + 1;
 
 // The desktop's pixels per inch; 96 is a scale of 1.
 constexpr int BaseDpi = 96;
@@ -106,10 +108,12 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       return 0;
       HANDLE_MSG(hwnd, WM_KEYDOWN, OnKey);
       HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
-      HANDLE_MSG(hwnd, WM_ENTERIDLE, OnEnterIdle);
-      HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+        HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
     case WM_CAPTURECHANGED:
       buttonsDown_ = 0;  // a box or a menu took the mouse
+      return 0;
+    case BoxShownMessage:
+      TraceEvent("box");
       return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT fills every pixel
@@ -185,6 +189,26 @@ void TFormWindow::TrackOuterGeometry() {
   form_.Height = ((outer.bottom - outer.top) * QuartersPerWhole + q - 1) / q;
 }
 
+// For a test under wine, which frames no window itself: where Windows has
+// the outer window and the client area, in screen pixels.
+void TFormWindow::TraceGeometry() const {
+  RECT outer{}, client{};
+  GetWindowRect(window_, &outer);
+  GetClientRect(window_, &client);
+  POINT origin{0, 0};
+  ClientToScreen(window_, &origin);
+  MENUBARINFO bar{};
+  bar.cbSize = sizeof bar;
+  if (!GetMenuBarInfo(window_, OBJID_MENU, 0, &bar)) bar.rcBar = RECT{};
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "geometry %ld %ld %ld %ld client %ld %ld %ld %ld menubar %ld %ld %ld %ld",
+                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                origin.x, origin.y, client.right, client.bottom, bar.rcBar.left, bar.rcBar.top,
+                bar.rcBar.right - bar.rcBar.left, bar.rcBar.bottom - bar.rcBar.top);
+  TraceEvent(line);
+}
+
 void TFormWindow::OnTimer(HWND, UINT id) {
   if (id == 0 || id > timers_.size()) return;
   TTimer* timer = const_cast<TTimer*>(timers_[id - 1]);
@@ -200,6 +224,7 @@ void TFormWindow::OnActivate(HWND, UINT state, HWND, BOOL minimized) {
     return;
   }
   firstActivationDone_ = true;
+  TraceGeometry();
   Dispatch("activate", [this] { form_.Activated(); });
   for (const auto& action : std::exchange(afterFirstActivation_, {})) action();
 }
@@ -283,12 +308,10 @@ void TFormWindow::OnKey(HWND, UINT vk, BOOL, int, UINT) {
   Dispatch("key", [&] { form_.KeyDown(static_cast<TKeyCode>(vk), shift); });
 }
 
-// A modal box's loop tells its owner when it has nothing to do: the first
-// time, the box is on the screen.
-void TFormWindow::OnEnterIdle(HWND, UINT source, HWND) {
-  if (source != MSGF_DIALOGBOX || boxShownNoted_) return;
-  boxShownNoted_ = true;
-  TraceEvent("box");
+// Posted before the box is made, so dispatched by the box's own loop once
+// the box is shown.
+void TFormWindow::NoteBoxOpening() {
+  PostMessageW(window_, BoxShownMessage, 0, 0);
 }
 
 void TFormWindow::RequestClose() {

@@ -41,9 +41,9 @@ class TFormWindow {
   void SyncCursor();
   void RequestClose();
 
-  // The nested loop of a modal box owned by this window went idle for the
-  // first time: the box is on the screen.
-  void NoteBoxShown() { boxShownNoted_ = false; }
+  // A modal box owned by this window is about to open: once its own loop
+  // runs (the box is on the screen) the trace tells so.
+  void NoteBoxOpening();
 
  private:
   static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -60,7 +60,6 @@ class TFormWindow {
   void OnButton(HWND hwnd, UINT message, int x, int y);
   void OnKey(HWND hwnd, UINT vk, BOOL down, int repeat, UINT flags);
   HBRUSH OnCtlColor(HWND hwnd, HDC dc, HWND control, int type);
-  void OnEnterIdle(HWND hwnd, UINT source, HWND box);
   void OnMove(HWND hwnd, int x, int y);
   void OnDestroy(HWND hwnd);
 
@@ -70,6 +69,7 @@ class TFormWindow {
   void CreateTimers();
   void ShowCanvasChanges(bool now);
   void TrackOuterGeometry();
+  void TraceGeometry() const;
 
   TForm& form_;
   HWND window_ = nullptr;
@@ -85,7 +85,6 @@ class TFormWindow {
   int buttonsDown_ = 0;
   bool keyboardInUse_ = false;  // the keyboard, not the mouse, worked the drawing last
   bool firstActivationDone_ = false;
-  bool boxShownNoted_ = true;
   std::vector<std::function<void()>> afterFirstActivation_;
 };
 

@@ -40,7 +40,7 @@ int TWin32Backend::Run(TForm& mainForm) {
 void TWin32Backend::ShowMessage(const std::string& text, const std::string& title) {
   TFormWindow* owner = mainForm_ ? Window(*mainForm_) : nullptr;
   HWND ownerHandle = owner ? owner->Handle() : nullptr;
-  if (owner) owner->NoteBoxShown();
+  if (owner) owner->NoteBoxOpening();
   ReleaseCapture();
   MessageBoxW(ownerHandle, Widen(text).c_str(), Widen(title).c_str(), MB_OK | MB_SETFOREGROUND);
 }

@@ -1,0 +1,200 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""End-to-end tests of Brisel.exe and Quarnet.exe under wine on Xvfb.
+Usage: e2e_test.py BUILD_DIR (the win64 build); WINEPREFIX names a prefix
+made beforehand (scripts/test-win64 makes one)."""
+import os
+import sys
+import time
+import unittest
+
+sys.path.insert(0, os.path.dirname(__file__))
+from wine_session import (Program, XServer, count_pixels, is_dark, is_green, is_red,  # noqa: E402
+                          is_yellow, read_text, runs_of_text)
+
+BUILD = os.environ.get("BQ_WIN64_BUILD", "build/win64")
+BRISEL = os.path.join(BUILD, "brisel", "Brisel.exe")
+QUARNET = os.path.join(BUILD, "quarnet", "Quarnet.exe")
+
+
+class WineTestCase(unittest.TestCase):
+    server = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = XServer()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def start(self, exe, *arguments):
+        program = Program(self.server, exe, arguments)
+        self.addCleanup(program.kill)
+        program.wait_started()
+        return program
+
+    def menu_items(self, program):
+        """Measured once, before a menu opens: a chosen item is drawn
+        highlighted."""
+        if getattr(program, "menu_items", None):
+            return program.menu_items
+        x, y, width, height = program.geometry["menubar"]
+        band = self.server.grab(x, y, width, height)
+        program.menu_items = [(x + left, y + height // 2, right - left + 1)
+                              for left, right in runs_of_text(band)]
+        return program.menu_items
+
+    def click_menu(self, program, index, event="menu"):
+        items = self.menu_items(program)
+        before = program.count(event)
+        self.server.xdotool("mousemove", items[index][0] + items[index][2] // 2, items[index][1],
+                            "click", 1)
+        program.wait_for_count(event, before + 1)
+
+
+class StartTest(WineTestCase):
+    def test_both_windows_open_at_their_place_and_size_and_draw_only_the_grating(self):
+        for exe, title, place, captions in (
+                (BRISEL, "Brisel", (224, 196), ["Neu starten", "Anhalten", "Weiter", "Info"]),
+                (QUARNET, "Quarnet", (269, 205), ["Neu starten", "Info"])):
+            with self.subTest(title):
+                program = self.start(exe)
+                self.assertEqual(program.geometry["outer"], (*place, 827, 595))
+                ids = self.server.xdotool("search", "--name", f"^{title}$").split()
+                self.assertEqual(len(ids), 1, f"one window titled {title}")
+                program.ticks_after("activate", 1, ticks=3)
+                picture = program.grab_client()
+                self.assertGreater(count_pixels(picture, is_dark), 100, "the grating is drawn")
+                self.assertEqual(count_pixels(picture, is_red), 0, "no source yet")
+                self.assertEqual(count_pixels(picture, is_green), 0, "no target yet")
+                self.assertEqual(len(self.menu_items(program)), len(captions))
+                bar = read_text(self.server, *program.geometry["menubar"])
+                found = [bar.find(caption) for caption in captions]
+                self.assertNotIn(-1, found, bar)
+                self.assertEqual(found, sorted(found), "the bar's order")
+                self.server.xdotool("key", "--window", ids[0], "alt+F4")
+                self.assertEqual(program.end(), 0)
+
+    def test_the_events_come_in_order_activation_first(self):
+        program = self.start(QUARNET)
+        events = program.events()
+        self.assertLess(events.index("activate"), events.index("tick"))
+        self.assertEqual(events.count("activate"), 1)
+
+
+class MouseTest(WineTestCase):
+    def test_brisel_source_target_drag_and_delete(self):
+        program = self.start(BRISEL)
+        program.click_and_wait(150, 300, 1)  # the source
+        picture = program.grab_client()
+        self.assertGreater(count_pixels(picture, is_red), 5)
+        self.assertEqual(count_pixels(picture, is_green), 0)
+        program.click_and_wait(450, 120, 3)  # a target
+        self.assertGreater(count_pixels(program.grab_client(), is_green), 20)
+        # drag the target down; its chain follows
+        cx, cy, _, _ = program.client_box()
+        releases = program.count("release")
+        # a move onto the target first: the hover test there picks it up
+        # (a pixel off the press: a move back to the same pixel is no move)
+        self.server.xdotool("mousemove", cx + 440, cy + 110, "mousemove", cx + 451, cy + 121)
+        self.server.xdotool("mousedown", 1, "mousemove",
+                            cx + 470, cy + 200, "mousemove", cx + 480, cy + 400, "mouseup", 1)
+        program.wait_for_count("release", releases + 1)
+        program.ticks_after("release", releases + 1)
+        picture = program.grab_client()
+        greens_below = sum(1 for row in picture[300:] for p in row if is_green(p))
+        self.assertGreater(greens_below, 20, "the chain moved with the target")
+        program.click_and_wait(480, 400, 3)  # delete it
+        self.assertEqual(count_pixels(program.grab_client(), is_green), 0)
+
+    def test_quarnet_source_brings_its_mirrored_target(self):
+        program = self.start(QUARNET)
+        program.click_and_wait(200, 250, 1)
+        picture = program.grab_client()
+        self.assertGreater(count_pixels(picture, is_red) + count_pixels(picture, is_green), 20)
+
+
+class BoxTest(WineTestCase):
+    def test_brisel_eleventh_target_opens_the_box_while_the_ticks_go_on(self):
+        program = self.start(BRISEL)
+        for i in range(10):
+            program.click_and_wait(100 + 50 * i, 80 + 30 * i, 3)
+        presses = program.count("press")
+        program.click(300, 450, 3)
+        program.wait_for_count("box", 1)
+        ticks = program.count("tick")
+        program.wait_for_count("tick", ticks + 3)  # the animation goes on behind the box
+        self.assertEqual(program.count("press"), presses, "the press waits in the box")
+        boxes = self.server.xdotool("search", "--name", "^Brisel$").split()
+        self.assertEqual(len(boxes), 2, "the window and the box titled with the exe's name")
+        box = max(boxes, key=int)  # made after the window
+        values = dict(line.split("=") for line in
+                      self.server.xdotool("getwindowgeometry", "--shell", box).split())
+        x, y, width, height = (int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        self.assertIn("nicht mehr als 10 Zielpunkte!", read_text(self.server, x, y, width, height))
+        # without a window manager the keyboard follows the pointer
+        self.server.xdotool("mousemove", x + 10, y + 10)
+        self.server.xdotool("key", "--window", box, "Return")
+        program.wait_for_count("press", presses + 1)
+        self.assertEqual(program.count("activate"), 1, "no reset after the box")
+        program.ticks_after("press", presses + 1)
+        self.assertGreater(count_pixels(program.grab_client(), is_green), 100)
+
+
+class MenuTest(WineTestCase):
+    def test_anhalten_stops_weiter_resumes_aufhoeren_ends(self):
+        program = self.start(BRISEL)
+        program.click_and_wait(150, 300, 1)
+        self.click_menu(program, 1)  # "Anhalten": its drop-down opens
+        program.wait_for_count("timer off", 1)
+        self.server.xdotool("key", "Escape")
+        # stopped: moving the source erases it, and no tick draws it again
+        program.click(400, 420, 1)
+        program.wait_for_count("release", 2)
+        seen_since = time.monotonic()
+        while time.monotonic() - seen_since < 0.5:  # five intervals of the timer
+            self.assertEqual(count_pixels(program.grab_client(), is_red), 0)
+        self.click_menu(program, 2)  # "Weiter"
+        events = program.wait_for_count("timer on", 2)
+        stopped = events[events.index("timer off"):len(events) - events[::-1].index("timer on")]
+        self.assertNotIn("tick", stopped, "no tick while stopped")
+        program.ticks_after("timer on", 2, ticks=2)
+        self.assertGreater(count_pixels(program.grab_client(), is_red), 5)
+        self.click_menu(program, 1)
+        items = self.menu_items(program)
+        # the drop-down's one item lies below "Anhalten"
+        self.server.xdotool("mousemove", items[1][0] + 10, items[1][1] + 22, "click", 1)
+        self.assertEqual(program.end(), 0)
+
+    def test_info_shows_the_panel_and_a_click_on_it_hides_it(self):
+        for exe in (BRISEL, QUARNET):
+            with self.subTest(exe):
+                program = self.start(exe)
+                items = self.menu_items(program)
+                self.click_menu(program, len(items) - 1)  # "Info"
+                program.ticks_after("menu", 1)
+                picture = program.grab_client()
+                yellow = count_pixels(picture, is_yellow)
+                self.assertGreater(yellow, 400 * 200, "the yellow panel")
+                cx, cy, _, _ = program.client_box()
+                text = read_text(self.server, cx + 142, cy, 498, 277)
+                self.assertIn("Weiter im Programm?", text)
+                self.assertIn("klicken!", text)
+                program.click_and_wait(300, 100, 1)
+                self.assertEqual(count_pixels(program.grab_client(), is_yellow), 0)
+                program.kill()
+
+
+class ArgumentTest(WineTestCase):
+    def test_a_scene_argument_opens_that_scene(self):
+        program = self.start(BRISEL, "brisel:v1:Q120,283:Z450,100:Z560,420")
+        program.wait_for_count("scene", 1)
+        program.ticks_after("scene", 1)
+        picture = program.grab_client()
+        self.assertGreater(count_pixels(picture, is_red), 5)
+        self.assertGreater(count_pixels(picture, is_green), 40)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
