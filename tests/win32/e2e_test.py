@@ -69,8 +69,9 @@ class StartTest(WineTestCase):
                 self.assertEqual(count_pixels(picture, is_red), 0, "no source yet")
                 self.assertEqual(count_pixels(picture, is_green), 0, "no target yet")
                 self.assertEqual(len(self.menu_items(program)), len(captions))
-                bar = read_text(self.server, *program.geometry["menubar"])
-                found = [bar.find(caption) for caption in captions]
+                # tesseract may drop the narrow blank of "Neu starten"
+                bar = read_text(self.server, *program.geometry["menubar"]).replace(" ", "")
+                found = [bar.find(caption.replace(" ", "")) for caption in captions]
                 self.assertNotIn(-1, found, bar)
                 self.assertEqual(found, sorted(found), "the bar's order")
                 self.server.xdotool("key", "--window", ids[0], "alt+F4")
