@@ -108,10 +108,14 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       return 0;
       HANDLE_MSG(hwnd, WM_KEYDOWN, OnKey);
       HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
-        HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+      HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
     case WM_CAPTURECHANGED:
       buttonsDown_ = 0;  // a box or a menu took the mouse
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = AnswerGetObject(hwnd, form_, accessible_, wParam, lParam))
+        return answer;
+      break;
     case BoxShownMessage:
       TraceEvent("box");
       return 0;
@@ -203,8 +207,8 @@ void TFormWindow::TraceGeometry() const {
   char line[200];
   std::snprintf(line, sizeof line,
                 "geometry %ld %ld %ld %ld client %ld %ld %ld %ld menubar %ld %ld %ld %ld",
-                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                origin.x, origin.y, client.right, client.bottom, bar.rcBar.left, bar.rcBar.top,
+                outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top, origin.x,
+                origin.y, client.right, client.bottom, bar.rcBar.left, bar.rcBar.top,
                 bar.rcBar.right - bar.rcBar.left, bar.rcBar.bottom - bar.rcBar.top);
   TraceEvent(line);
 }
@@ -318,7 +322,16 @@ void TFormWindow::RequestClose() {
   PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
+void TFormWindow::DescriptionChanged() {
+  NotifyDescriptionChanged(window_);
+}
+
+void TFormWindow::Announce(const std::string& text) {
+  AnnounceThrough(accessible_, window_, text);
+}
+
 void TFormWindow::OnDestroy(HWND) {
+  ReleaseDrawingAccessible(accessible_);
   window_ = nullptr;
   PostQuitMessage(0);
 }

@@ -8,6 +8,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/win32/canvas_view.h"
+#include "platform/win32/drawing_accessible.h"
 
 namespace platform::win32 {
 
@@ -40,6 +41,8 @@ class TFormWindow {
   bool SyncTimer(const TTimer& timer);  // false: not one of this form's
   void SyncCursor();
   void RequestClose();
+  void DescriptionChanged();
+  void Announce(const std::string& text);
 
   // A modal box owned by this window is about to open: once its own loop
   // runs (the box is on the screen) the trace tells so.
@@ -79,6 +82,7 @@ class TFormWindow {
   std::map<const TControl*, HWND> controls_;
   std::vector<const TTimer*> timers_;  // timer id - 1
   std::vector<bool> timerRunning_;
+  TDrawingAccessible* accessible_ = nullptr;  // made when a reader first asks
   HBRUSH memoBrush_ = nullptr;
   COLORREF memoColor_ = 0;
   std::vector<HFONT> fonts_;

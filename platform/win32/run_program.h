@@ -9,6 +9,8 @@
 #include "platform/win32/scene_transfer.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/win32_backend.h"
+// after the form model
+#include <objbase.h>
 
 namespace platform::win32 {
 
@@ -35,6 +37,9 @@ inline std::string ExecutablePath() {
 // to open with; the title comes from the exe's file name.
 template <typename TFormClass>
 int RunProgram(const char* name, int showCommand, TFormClass*& global) {
+  // COM on the window's thread: the drawing's accessible object is handed
+  // to screen readers in other processes by COM's marshalling.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   Application.Initialize();
   Application.Title = ApplicationTitleFromPath(ExecutablePath());
   auto backend = std::make_unique<TWin32Backend>(showCommand);
@@ -45,6 +50,7 @@ int RunProgram(const char* name, int showCommand, TFormClass*& global) {
   const int exitCode = Application.Run();
   Application.Terminate();          // the window and its components first,
   Application.SetBackend(nullptr);  // then the window system
+  if (SUCCEEDED(com)) CoUninitialize();
   return exitCode;
 }
 

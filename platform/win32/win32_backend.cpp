@@ -62,6 +62,14 @@ void TWin32Backend::CloseRequested(TForm& form) {
   if (TFormWindow* window = Window(form)) window->RequestClose();
 }
 
+void TWin32Backend::AccessibleDescriptionChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->DescriptionChanged();
+}
+
+void TWin32Backend::Announce(TForm& form, const std::string& text) {
+  if (TFormWindow* window = Window(form)) window->Announce(text);
+}
+
 void TWin32Backend::FormDestroyed(TForm& form) {
   windows_.erase(&form);
   if (mainForm_ == &form) mainForm_ = nullptr;

@@ -30,6 +30,8 @@ class TWin32Backend : public TBackend, public TFormHost {
   void ControlVisibilityChanged(TForm& form, TControl& control) override;
   void TimerChanged(TTimer& timer) override;
   void CloseRequested(TForm& form) override;
+  void AccessibleDescriptionChanged(TForm& form) override;
+  void Announce(TForm& form, const std::string& text) override;
   void FormDestroyed(TForm& form) override;
 
  private:

@@ -4,16 +4,18 @@
 Usage: e2e_test.py BUILD_DIR (the win64 build); WINEPREFIX names a prefix
 made beforehand (scripts/test-win64 makes one)."""
 import os
+import subprocess
 import sys
 import time
 import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
-from wine_session import (Program, XServer, count_pixels, is_dark, is_green, is_red,  # noqa: E402
+from wine_session import (WINE_ENV, Program, XServer, count_pixels, is_dark, is_green, is_red,  # noqa: E402
                           is_yellow, read_text, runs_of_text)
 
 BUILD = os.environ.get("BQ_WIN64_BUILD", "build/win64")
 BRISEL = os.path.join(BUILD, "brisel", "Brisel.exe")
+READER = os.path.join(BUILD, "tests", "win32", "read_accessible.exe")
 QUARNET = os.path.join(BUILD, "quarnet", "Quarnet.exe")
 
 
@@ -195,6 +197,29 @@ class ArgumentTest(WineTestCase):
         picture = program.grab_client()
         self.assertGreater(count_pixels(picture, is_red), 5)
         self.assertGreater(count_pixels(picture, is_green), 40)
+
+
+class AccessibilityTest(WineTestCase):
+    def read_drawing(self, title):
+        """What a reader in another process reads over MSAA."""
+        result = subprocess.run(["wine", READER, title], env=dict(self.server.env(), **WINE_ENV),
+                                capture_output=True, check=True)
+        lines = result.stdout.decode("utf-8").replace("\r", "").splitlines()
+        return dict(line.split(": ", 1) if ": " in line else (line.rstrip(":"), "")
+                    for line in lines)
+
+    def test_the_drawing_has_a_name_and_a_description_that_follows_the_scene(self):
+        program = self.start(BRISEL)
+        before = self.read_drawing("Brisel")
+        self.assertIn("Gitter", before["name"])
+        self.assertEqual(before["role"], "40", "a graphic")
+        self.assertIn("Keine Quelle", before["description"])
+        program.click_and_wait(150, 300, 1)
+        after = self.read_drawing("Brisel")
+        self.assertEqual(after["name"], before["name"])
+        self.assertNotEqual(after["description"], before["description"])
+        self.assertNotIn("Keine Quelle", after["description"])
+        self.assertNotEqual(after["value"], "", "the announcement of the new source")
 
 
 if __name__ == "__main__":
