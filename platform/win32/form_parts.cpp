@@ -128,7 +128,6 @@ void TFormWindow::OnInitMenuPopup(HWND, HMENU menu, UINT, BOOL systemMenu) {
 // the zoom. Designed at 120 pixels per inch, they scale to controlDpi.
 void TFormWindow::CreateControls(int controlDpi) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  const int q = view_->Quarters();
   for (TControl* control : form_.Controls()) {
     control->Left = ScaleForDensity(control->Left, controlDpi);
     control->Top = ScaleForDensity(control->Top, controlDpi);
@@ -143,7 +142,7 @@ void TFormWindow::CreateControls(int controlDpi) {
           WS_EX_CLIENTEDGE, L"EDIT", JoinLines(memo->Lines).c_str(),
           WS_CHILD | visible | ES_MULTILINE | (memo->ReadOnly ? ES_READONLY : 0), at.left, at.top,
           at.right - at.left, at.bottom - at.top, window_, nullptr, instance, nullptr);
-      fonts_.push_back(MakeFont(memo->Font, std::abs(memo->Font.Height) * q / QuartersPerWhole));
+      controls_[control] = {child, nullptr, &memo->Font, std::abs(memo->Font.Height)};
       memoBrush_ = CreateSolidBrush(ColorRefOf(memo->Color));
       memoColor_ = ColorRefOf(memo->Color);
       SetPropW(child, L"BqPrevious",
@@ -158,20 +157,32 @@ void TFormWindow::CreateControls(int controlDpi) {
                               at.left, at.top, at.right - at.left, at.bottom - at.top, window_,
                               nullptr, instance, nullptr);
       const int height = std::abs(ScaleForDensity(form_.Font.Height, controlDpi));
-      fonts_.push_back(MakeFont(form_.Font, height * q / QuartersPerWhole));
+      controls_[control] = {child, nullptr, &form_.Font, height};
     } else {
       continue;
     }
-    SetWindowFont(child, fonts_.back(), FALSE);
-    controls_[control] = child;
   }
+  PlaceControls();
   form_.UpdateExcludedRects();
+}
+
+// Each control covers its canvas pixels at the zoom, in its font at the zoom.
+void TFormWindow::PlaceControls() {
+  const int q = view_->Quarters();
+  for (auto& [control, child] : controls_) {
+    const RECT at = view_->ToClient(control->BoundsRect());
+    MoveWindow(child.Handle, at.left, at.top, at.right - at.left, at.bottom - at.top, TRUE);
+    const HFONT font = MakeFont(*child.Face, child.FontPixels * q / QuartersPerWhole);
+    SetWindowFont(child.Handle, font, TRUE);
+    if (child.Font) DeleteObject(child.Font);
+    child.Font = font;
+  }
 }
 
 // A read-only EDIT asks for its colours as a static control does.
 HBRUSH TFormWindow::OnCtlColor(HWND, HDC dc, HWND control, int) {
   for (const auto& [model, child] : controls_) {
-    if (child != control || !dynamic_cast<const TMemo*>(model)) continue;
+    if (child.Handle != control || !dynamic_cast<const TMemo*>(model)) continue;
     SetBkColor(dc, memoColor_);
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     return memoBrush_;
@@ -184,7 +195,7 @@ HBRUSH TFormWindow::OnCtlColor(HWND, HDC dc, HWND control, int) {
 void TFormWindow::SyncControlVisibility(const TControl& control) {
   const auto found = controls_.find(&control);
   if (found == controls_.end()) return;
-  HWND child = found->second;
+  HWND child = found->second.Handle;
   const bool hadFocus = GetFocus() == child;
   ShowWindow(child, control.Visible ? SW_SHOWNA : SW_HIDE);
   if (!dynamic_cast<const TMemo*>(&control)) return;

@@ -45,10 +45,12 @@ int AtZoom(int length, int quarters) {
 
 }  // namespace
 
-TFormWindow::TFormWindow(TForm& form) : form_(form) {
+TFormWindow::TFormWindow(TForm& form, const char* programName)
+    : form_(form), programName_(programName), designWidth_(form.Width), designHeight_(form.Height) {
   RegisterWindowClass(&TFormWindow::WindowProc);
   const int dpi = static_cast<int>(GetDpiForSystem());
   const int quarters = ZoomForDesktopScale(static_cast<double>(dpi) / BaseDpi);
+  startQuarters_ = quarters;
   view_ = std::make_unique<TCanvasView>(form, quarters);
   // Left and Top place the frame; Width and Height are the outer size.
   window_ = CreateWindowExW(0, WindowClassName, Widen(form.Caption).c_str(),
@@ -70,7 +72,7 @@ TFormWindow::~TFormWindow() {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
-  for (HFONT font : fonts_) DeleteObject(font);
+  for (const auto& [control, child] : controls_) DeleteObject(child.Font);
   if (memoBrush_) DeleteObject(memoBrush_);
 }
 
@@ -109,6 +111,10 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       HANDLE_MSG(hwnd, WM_KEYDOWN, OnKey);
       HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
       HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      SyncKeyCursor();  // the ring shows only while the drawing has the keyboard
+      return 0;
     case WM_CAPTURECHANGED:
       buttonsDown_ = 0;  // a box or a menu took the mouse
       return 0;
@@ -169,6 +175,7 @@ void TFormWindow::OnPaint(HWND hwnd) {
   PAINTSTRUCT paint;
   HDC dc = BeginPaint(hwnd, &paint);
   view_->Paint(dc, paint.rcPaint);
+  PaintKeyCursor(dc);
   EndPaint(hwnd, &paint);
 }
 
@@ -295,7 +302,7 @@ void TFormWindow::OnButton(HWND hwnd, UINT message, int x, int y) {
   if (button.Down) {
     SetFocus(hwnd);
     if (buttonsDown_++ == 0) SetCapture(hwnd);
-    keyboardInUse_ = false;
+    SetKeyboardInUse(false);
     Dispatch("press", [&] { form_.MouseDown(button.Button, 0, p.X, p.Y); });
     return;
   }
@@ -308,7 +315,7 @@ void TFormWindow::OnKey(HWND, UINT vk, BOOL, int, UINT) {
   TShiftState shift = 0;
   if (GetKeyState(VK_SHIFT) < 0) shift |= ssShift;
   if (GetKeyState(VK_CONTROL) < 0) shift |= ssCtrl;
-  keyboardInUse_ = true;
+  SetKeyboardInUse(true);
   Dispatch("key", [&] { form_.KeyDown(static_cast<TKeyCode>(vk), shift); });
 }
 

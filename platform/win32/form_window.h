@@ -4,8 +4,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "platform/display/zoom.h"
 #include "platform/forms/forms.h"
 #include "platform/win32/canvas_view.h"
 #include "platform/win32/drawing_accessible.h"
@@ -18,7 +20,8 @@ namespace platform::win32 {
 // hands each message to a small handler.
 class TFormWindow {
  public:
-  explicit TFormWindow(TForm& form);
+  // programName: the program's name in messages ("brisel").
+  TFormWindow(TForm& form, const char* programName);
   ~TFormWindow();
   TFormWindow(const TFormWindow&) = delete;
   TFormWindow& operator=(const TFormWindow&) = delete;
@@ -41,6 +44,10 @@ class TFormWindow {
   bool SyncTimer(const TTimer& timer);  // false: not one of this form's
   void SyncCursor();
   void RequestClose();
+  void SyncKeyCursor();
+  // A shortcut of the shared table, looked up before the message is
+  // translated: true when it was one and is done.
+  bool PreTranslate(const MSG& message);
   void DescriptionChanged();
   void Announce(const std::string& text);
 
@@ -66,6 +73,13 @@ class TFormWindow {
   void OnMove(HWND hwnd, int x, int y);
   void OnDestroy(HWND hwnd);
 
+  int LargestWindowedQuarters() const;
+  void ZoomTo(int quarters);
+  bool KeyCursorShown() const;
+  RECT KeyCursorRect(TPoint at) const;
+  void PaintKeyCursor(HDC dc) const;
+  void SetKeyboardInUse(bool inUse);
+  void PlaceControls();
   void BuildMenuBar();
   void AddMenuItems(HMENU menu, const std::vector<TMenuItem*>& items);
   void CreateControls(int controlDpi);
@@ -79,13 +93,23 @@ class TFormWindow {
   std::unique_ptr<TCanvasView> view_;
   std::vector<TMenuItem*> commands_;       // menu item id - FirstCommand
   std::map<HMENU, TMenuItem*> dropDowns_;  // the items whose drop-down it is
-  std::map<const TControl*, HWND> controls_;
-  std::vector<const TTimer*> timers_;  // timer id - 1
+  // A control's window and its font, whose height is kept in canvas pixels.
+  struct TChildControl {
+    HWND Handle = nullptr;
+    HFONT Font = nullptr;
+    const TFont* Face = nullptr;
+    int FontPixels = 0;
+  };
+  std::map<const TControl*, TChildControl> controls_;
+  const char* programName_;
+  int startQuarters_ = MinZoomQuarters;
+  int designWidth_, designHeight_;      // the outer size as designed, at 1x
+  std::optional<RECT> shownKeyCursor_;  // where the ring was painted last
+  std::vector<const TTimer*> timers_;   // timer id - 1
   std::vector<bool> timerRunning_;
   TDrawingAccessible* accessible_ = nullptr;  // made when a reader first asks
   HBRUSH memoBrush_ = nullptr;
   COLORREF memoColor_ = 0;
-  std::vector<HFONT> fonts_;
   int buttonsDown_ = 0;
   bool keyboardInUse_ = false;  // the keyboard, not the mouse, worked the drawing last
   bool firstActivationDone_ = false;

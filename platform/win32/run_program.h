@@ -42,7 +42,7 @@ int RunProgram(const char* name, int showCommand, TFormClass*& global) {
   const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   Application.Initialize();
   Application.Title = ApplicationTitleFromPath(ExecutablePath());
-  auto backend = std::make_unique<TWin32Backend>(showCommand);
+  auto backend = std::make_unique<TWin32Backend>(name, showCommand);
   TWin32Backend& win32 = *backend;
   Application.SetBackend(std::move(backend));
   Application.CreateForm(global);

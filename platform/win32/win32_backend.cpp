@@ -15,7 +15,7 @@ TWin32Backend::~TWin32Backend() {
 
 void TWin32Backend::Present(TForm& form) {
   form.SetHost(this);
-  windows_[&form] = std::make_unique<TFormWindow>(form);
+  windows_[&form] = std::make_unique<TFormWindow>(form, programName_);
   if (!mainForm_) mainForm_ = &form;
 }
 
@@ -28,6 +28,10 @@ int TWin32Backend::Run(TForm& mainForm) {
   if (TFormWindow* window = Window(mainForm)) window->Show(showCommand_);
   MSG message;
   while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (mainForm_) {
+      TFormWindow* window = Window(*mainForm_);
+      if (window && window->PreTranslate(message)) continue;
+    }
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
@@ -60,6 +64,10 @@ void TWin32Backend::TimerChanged(TTimer& timer) {
 
 void TWin32Backend::CloseRequested(TForm& form) {
   if (TFormWindow* window = Window(form)) window->RequestClose();
+}
+
+void TWin32Backend::KeyCursorChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->SyncKeyCursor();
 }
 
 void TWin32Backend::AccessibleDescriptionChanged(TForm& form) {

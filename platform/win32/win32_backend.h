@@ -15,7 +15,8 @@ class TFormWindow;
 // the host of every form it presents.
 class TWin32Backend : public TBackend, public TFormHost {
  public:
-  explicit TWin32Backend(int showCommand) : showCommand_(showCommand) {}
+  TWin32Backend(const char* programName, int showCommand)
+      : programName_(programName), showCommand_(showCommand) {}
   ~TWin32Backend() override;
   TWin32Backend(const TWin32Backend&) = delete;
   TWin32Backend& operator=(const TWin32Backend&) = delete;
@@ -30,11 +31,13 @@ class TWin32Backend : public TBackend, public TFormHost {
   void ControlVisibilityChanged(TForm& form, TControl& control) override;
   void TimerChanged(TTimer& timer) override;
   void CloseRequested(TForm& form) override;
+  void KeyCursorChanged(TForm& form) override;
   void AccessibleDescriptionChanged(TForm& form) override;
   void Announce(TForm& form, const std::string& text) override;
   void FormDestroyed(TForm& form) override;
 
  private:
+  const char* programName_;
   int showCommand_;
   std::map<const TForm*, std::unique_ptr<TFormWindow>> windows_;
   const TForm* mainForm_ = nullptr;
