@@ -115,6 +115,7 @@ void TFormWindow::ZoomTo(int quarters) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   PlaceControls();
   InvalidateRect(window_, nullptr, FALSE);
+  TraceGeometry();
   Dispatch("zoom", [] {});
 }
 

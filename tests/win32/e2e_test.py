@@ -86,6 +86,26 @@ class StartTest(WineTestCase):
         self.assertEqual(events.count("activate"), 1)
 
 
+class BadArgumentTest(WineTestCase):
+    def test_the_other_programs_scene_is_told_in_the_box_and_on_standard_error(self):
+        program = Program(self.server, BRISEL, ["quarnet:v1:Q100,100"])
+        self.addCleanup(program.kill)
+        program.wait_for_count("box", 1)
+        boxes = self.server.xdotool("search", "--name", "^Brisel$").split()
+        self.assertEqual(len(boxes), 2)
+        box = max(boxes, key=int)
+        values = dict(line.split("=") for line in
+                      self.server.xdotool("getwindowgeometry", "--shell", box).split())
+        self.server.xdotool("mousemove", int(values["X"]) + 10, int(values["Y"]) + 10)
+        self.server.xdotool("key", "--window", box, "Return")
+        program.wait_for_count("scene", 1)
+        self.server.xdotool("key", "--window", min(boxes, key=int), "alt+F4")
+        self.assertEqual(program.end(), 0)
+        told = program.process.stderr.read().decode("utf-8", "replace")
+        self.assertRegex(told, r"brisel: .*Quarnet.*\r?\nbrisel: this is .*Quarnet",
+                         "German, then English")
+
+
 class MouseTest(WineTestCase):
     def test_brisel_source_target_drag_and_delete(self):
         program = self.start(BRISEL)
@@ -197,6 +217,86 @@ class ArgumentTest(WineTestCase):
         picture = program.grab_client()
         self.assertGreater(count_pixels(picture, is_red), 5)
         self.assertGreater(count_pixels(picture, is_green), 40)
+
+
+class KeyboardTest(WineTestCase):
+    def focus(self, program):
+        """Without a window manager the keyboard follows the pointer."""
+        cx, cy, width, height = program.client_box()
+        self.server.xdotool("mousemove", cx + width - 5, cy + height - 5)
+
+    def press(self, program, key, event="key"):
+        before = program.count(event)
+        self.server.xdotool("key", key)
+        program.wait_for_count(event, before + 1)
+
+    def test_brisel_by_keyboard_only(self):
+        program = self.start(BRISEL)
+        self.focus(program)
+        self.press(program, "Right")  # the keyboard cursor shows
+        program.ticks_after("key", 1)
+        ring = count_pixels(program.grab_client(), lambda p: p == (0, 60, 160))
+        self.assertGreater(ring, 20, "the keyboard cursor's ring")
+        self.press(program, "space")  # the left button: the source
+        for _ in range(3):
+            self.press(program, "shift+Right")
+        self.press(program, "shift+F10")  # the right button: a target
+        program.ticks_after("key", 5)
+        picture = program.grab_client()
+        self.assertGreater(count_pixels(picture, is_red), 5)
+        self.assertGreater(count_pixels(picture, is_green), 5)
+        # F10, then along the bar to "Anhalten" and open its drop-down
+        self.server.xdotool("key", "F10", "Right", "Down")
+        program.wait_for_count("timer off", 1)
+        self.server.xdotool("key", "Escape", "Escape")
+        self.server.xdotool("key", "F10", "Right", "Right", "Return")  # "Weiter"
+        program.wait_for_count("timer on", 2)
+        self.server.xdotool("key", "F10", "Right", "Down", "Return")  # "Aufhoeren"
+        self.assertEqual(program.end(), 0)
+
+
+class ZoomAndClipboardTest(WineTestCase):
+    def window_size(self, title):
+        window = self.server.xdotool("search", "--name", f"^{title}$").split()[0]
+        values = dict(line.split("=") for line in
+                      self.server.xdotool("getwindowgeometry", "--shell", window).split())
+        return int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def test_zoom_keys_enlarge_the_window_around_the_canvas_and_reset_it(self):
+        program = self.start(QUARNET)
+        _, _, client_width, _ = program.client_box()
+        width, _ = self.window_size("Quarnet")
+        self.assertEqual(width, client_width, "no frame without a window manager")
+        KeyboardTest.focus(self, program)
+        self.server.xdotool("key", "ctrl+plus")
+        program.wait_for_count("zoom", 1)
+        # one quarter step, 1.25 x: the canvas shown 5/4 as wide, rounded up
+        self.assertEqual(self.window_size("Quarnet")[0], (client_width * 5 + 3) // 4)
+        program.ticks_after("zoom", 1)
+        self.server.xdotool("key", "ctrl+0")
+        program.wait_for_count("zoom", 2)
+        self.assertEqual(self.window_size("Quarnet")[0], client_width)
+
+    def test_ctrl_c_copies_the_scene_and_ctrl_v_opens_one(self):
+        scene = "brisel:v1:Q120,283:Z450,100"
+        program = self.start(BRISEL, scene)
+        program.wait_for_count("scene", 1)
+        KeyboardTest.focus(self, program)
+        self.server.xdotool("key", "ctrl+c")
+        program.wait_for_count("copy", 1)
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env(),
+                                capture_output=True, text=True, check=True).stdout
+        self.assertEqual(copied.strip(), scene)
+        other = "brisel:v1:Q300,300:Z500,100:Z500,400:Z600,250"
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=other, text=True,
+                       env=self.server.env(), check=True)
+        self.server.xdotool("key", "ctrl+v")
+        program.wait_for_count("paste", 1)
+        self.server.xdotool("key", "ctrl+c")
+        program.wait_for_count("copy", 2)
+        copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env(),
+                                capture_output=True, text=True, check=True).stdout
+        self.assertEqual(copied.strip(), other)
 
 
 class AccessibilityTest(WineTestCase):

@@ -144,11 +144,8 @@ class Program:
         self.server.xdotool("key", "--delay", "30", *keys)
 
     def end(self, timeout=EVENT_TIMEOUT):
-        try:
-            return self.process.wait(timeout)
-        finally:
-            self.process.stdout.close()
-            self.process.stderr.close()
+        """The exit code; standard error stays open to be read."""
+        return self.process.wait(timeout)
 
     def kill(self):
         if self.process.poll() is None:
