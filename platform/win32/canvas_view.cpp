@@ -25,6 +25,9 @@ void TCanvasView::SetQuarters(int quarters) {
 }
 
 void TCanvasView::FitCanvas(std::int32_t clientWidth, std::int32_t clientHeight) {
+  clientWidth_ = clientWidth;
+  clientHeight_ = clientHeight;
+  if (fixed_) return;
   const std::int32_t w = clientWidth * QuartersPerWhole / quarters_;
   const std::int32_t h = clientHeight * QuartersPerWhole / quarters_;
   if (w != form_.Canvas.Width() || h != form_.Canvas.Height()) form_.SetClientSize(w, h);
@@ -81,35 +84,50 @@ std::vector<RECT> TCanvasView::TakeChanges() {
     shown.Bottom = std::min(shown.Bottom, height_);
     if (shown.IsEmpty()) continue;
     WriteShown(shown);
-    result.push_back({shown.Left, shown.Top, shown.Right, shown.Bottom});
+    const POINT o = Offset();
+    result.push_back({shown.Left + o.x, shown.Top + o.y, shown.Right + o.x, shown.Bottom + o.y});
   }
   return result;
 }
 
+POINT TCanvasView::Offset() const {
+  if (!fixed_) return {0, 0};
+  const std::int32_t w = ShownLength(form_.Canvas.Width(), quarters_);
+  const std::int32_t h = ShownLength(form_.Canvas.Height(), quarters_);
+  return {std::max(0, (clientWidth_ - w) / 2), std::max(0, (clientHeight_ - h) / 2)};
+}
+
 void TCanvasView::Paint(HDC dc, const RECT& area) {
   MakeSurface();
-  RECT picture{0, 0, width_, height_};
+  const POINT o = Offset();
+  const RECT picture{o.x, o.y, o.x + width_, o.y + height_};
   RECT inside{};
   if (pixels_ && IntersectRect(&inside, &area, &picture))
     BitBlt(dc, inside.left, inside.top, inside.right - inside.left, inside.bottom - inside.top,
-           memoryDc_, inside.left, inside.top, SRCCOPY);
-  // White beyond the picture: the part of a pixel row that no whole canvas
-  // pixel fills.
+           memoryDc_, inside.left - o.x, inside.top - o.y, SRCCOPY);
+  // White beyond the picture: around a centred one, and the part of a
+  // pixel row that no whole canvas pixel fills.
   const auto white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  const LONG w = width_, h = height_;
-  const RECT right{std::max(area.left, w), area.top, area.right, area.bottom};
-  const RECT below{area.left, std::max(area.top, h), std::min(area.right, w), area.bottom};
-  if (!IsRectEmpty(&right)) FillRect(dc, &right, white);
-  if (!IsRectEmpty(&below)) FillRect(dc, &below, white);
+  const RECT beyond[] = {
+      {area.left, area.top, area.right, std::min(area.bottom, picture.top)},
+      {area.left, std::max(area.top, picture.bottom), area.right, area.bottom},
+      {area.left, std::max(area.top, picture.top), std::min(area.right, picture.left),
+       std::min(area.bottom, picture.bottom)},
+      {std::max(area.left, picture.right), std::max(area.top, picture.top), area.right,
+       std::min(area.bottom, picture.bottom)}};
+  for (const RECT& part : beyond)
+    if (!IsRectEmpty(&part)) FillRect(dc, &part, white);
 }
 
 RECT TCanvasView::ToClient(const TRect& canvasRect) const {
   const TRect s = ShownRectOf(canvasRect, quarters_);
-  return {s.Left, s.Top, s.Right, s.Bottom};
+  const POINT o = Offset();
+  return {s.Left + o.x, s.Top + o.y, s.Right + o.x, s.Bottom + o.y};
 }
 
 TPoint TCanvasView::CanvasPointAt(std::int32_t clientX, std::int32_t clientY) const {
-  return {CanvasPixelAt(clientX, quarters_), CanvasPixelAt(clientY, quarters_)};
+  const POINT o = Offset();
+  return {CanvasPixelAt(clientX - o.x, quarters_), CanvasPixelAt(clientY - o.y, quarters_)};
 }
 
 }  // namespace platform::win32

@@ -23,8 +23,12 @@ class TCanvasView {
 
   int Quarters() const { return quarters_; }
   void SetQuarters(int quarters);
+  // A fixed canvas keeps its size when the client area changes (full
+  // screen); the picture is then centred in it.
+  void SetFixed(bool fixed) { fixed_ = fixed; }
 
-  // The canvas holds the whole canvas pixels that fit into the client area.
+  // The canvas holds the whole canvas pixels that fit into the client area,
+  // unless it is fixed.
   void FitCanvas(std::int32_t clientWidth, std::int32_t clientHeight);
 
   // Writes what the canvas drew since the last call into the DIB and
@@ -41,8 +45,12 @@ class TCanvasView {
   void MakeSurface();
   void WriteShown(const TRect& shown);
 
+  POINT Offset() const;  // of the picture in the client area
+
   TForm& form_;
   int quarters_;
+  bool fixed_ = false;
+  std::int32_t clientWidth_ = 0, clientHeight_ = 0;
   TChangeTracker changes_;
   HBITMAP bitmap_ = nullptr;
   HDC memoryDc_ = nullptr;

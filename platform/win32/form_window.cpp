@@ -111,6 +111,12 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       HANDLE_MSG(hwnd, WM_KEYDOWN, OnKey);
       HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
       HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+    case WM_DPICHANGED:
+      // Moved to a monitor of another scale: the zoom of that scale, as at
+      // the start; the window is resized around the canvas by the zoom.
+      startQuarters_ = ZoomForDesktopScale(static_cast<double>(HIWORD(wParam)) / BaseDpi);
+      if (!fullScreen_) ZoomTo(startQuarters_);
+      return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       SyncKeyCursor();  // the ring shows only while the drawing has the keyboard

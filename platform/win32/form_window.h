@@ -75,6 +75,7 @@ class TFormWindow {
 
   int LargestWindowedQuarters() const;
   void ZoomTo(int quarters);
+  void ToggleFullScreen();
   bool KeyCursorShown() const;
   RECT KeyCursorRect(TPoint at) const;
   void PaintKeyCursor(HDC dc) const;
@@ -103,7 +104,11 @@ class TFormWindow {
   std::map<const TControl*, TChildControl> controls_;
   const char* programName_;
   int startQuarters_ = MinZoomQuarters;
-  int designWidth_, designHeight_;      // the outer size as designed, at 1x
+  int designWidth_, designHeight_;  // the outer size as designed, at 1x
+  bool fullScreen_ = false;
+  int windowedQuarters_ = MinZoomQuarters;
+  LONG_PTR windowedStyle_ = 0;
+  WINDOWPLACEMENT windowedPlacement_{};
   std::optional<RECT> shownKeyCursor_;  // where the ring was painted last
   std::vector<const TTimer*> timers_;   // timer id - 1
   std::vector<bool> timerRunning_;

@@ -69,12 +69,15 @@ bool TFormWindow::PreTranslate(const MSG& message) {
       PasteSceneFromClipboard(*this, programName_);
       return true;
     case TShortcut::ZoomIn:
+      if (fullScreen_) return true;
       ZoomTo(std::min(ZoomInStep(view_->Quarters()), LargestWindowedQuarters()));
       return true;
     case TShortcut::ZoomOut:
+      if (fullScreen_) return true;
       ZoomTo(ZoomOutStep(view_->Quarters()));
       return true;
     case TShortcut::ResetZoom:
+      if (fullScreen_) return true;
       ZoomTo(startQuarters_);
       return true;
     case TShortcut::MenuBar:
@@ -82,6 +85,8 @@ bool TFormWindow::PreTranslate(const MSG& message) {
       SendMessageW(window_, WM_SYSCOMMAND, SC_KEYMENU, 0);
       return true;
     case TShortcut::FullScreen:
+      ToggleFullScreen();
+      return true;
     case TShortcut::None:
       break;
   }
@@ -113,6 +118,43 @@ void TFormWindow::ZoomTo(int quarters) {
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
   SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceControls();
+  InvalidateRect(window_, nullptr, FALSE);
+  TraceGeometry();
+  Dispatch("zoom", [] {});
+}
+
+// Full screen: no frame, the monitor's whole area, the canvas kept at its
+// size and centred at the largest zoom at which it and the menu bar fit.
+// F11 again brings back the window as it was.
+void TFormWindow::ToggleFullScreen() {
+  if (fullScreen_) {
+    fullScreen_ = false;
+    SetWindowLongPtrW(window_, GWL_STYLE, windowedStyle_);
+    view_->SetQuarters(windowedQuarters_);
+    view_->SetFixed(false);
+    SetWindowPlacement(window_, &windowedPlacement_);
+    SetWindowPos(window_, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  } else {
+    fullScreen_ = true;
+    windowedQuarters_ = view_->Quarters();
+    windowedStyle_ = GetWindowLongPtrW(window_, GWL_STYLE);
+    windowedPlacement_.length = sizeof windowedPlacement_;
+    GetWindowPlacement(window_, &windowedPlacement_);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    const int barHeight = GetSystemMetrics(SM_CYMENU);
+    view_->SetQuarters(LargestZoomFitting(form_.Canvas.Width(), form_.Canvas.Height(),
+                                          screen.right - screen.left,
+                                          screen.bottom - screen.top - barHeight));
+    view_->SetFixed(true);
+    SetWindowLongPtrW(window_, GWL_STYLE, (windowedStyle_ & ~WS_OVERLAPPEDWINDOW) | WS_POPUP);
+    SetWindowPos(window_, HWND_TOP, screen.left, screen.top, screen.right - screen.left,
+                 screen.bottom - screen.top, SWP_FRAMECHANGED);
+  }
   PlaceControls();
   InvalidateRect(window_, nullptr, FALSE);
   TraceGeometry();

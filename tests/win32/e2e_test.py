@@ -277,6 +277,31 @@ class ZoomAndClipboardTest(WineTestCase):
         program.wait_for_count("zoom", 2)
         self.assertEqual(self.window_size("Quarnet")[0], client_width)
 
+    def test_f11_fills_the_screen_with_the_canvas_centred_and_f11_brings_the_window_back(self):
+        program = self.start(BRISEL)
+        _, _, width, height = program.client_box()
+        KeyboardTest.focus(self, program)
+        self.server.xdotool("key", "F11")
+        program.wait_for_count("zoom", 1)
+        geometry = [e for e in program.events() if e.startswith("geometry ")][-1].split()
+        self.assertEqual(geometry[1:5], ["0", "0", "1280", "1024"], "the whole screen")
+        program.ticks_after("zoom", 1)
+        client = [int(v) for v in geometry[6:10]]
+        picture = self.server.grab(*client)
+        # 1.5 x is the largest zoom at which 819 x 549 and the menu bar fit
+        shown = (width * 6 + 3) // 4
+        margin = (client[2] - shown) // 2
+        self.assertGreater(margin, 10)
+        self.assertEqual(count_pixels([row[:margin] for row in picture], lambda p: p != (255,) * 3),
+                         0, "white left of the centred picture")
+        self.assertGreater(count_pixels([row[margin:margin + shown] for row in picture], is_dark),
+                           100, "the grating, enlarged")
+        self.server.xdotool("key", "F11")
+        program.wait_for_count("zoom", 2)
+        geometry = [e for e in program.events() if e.startswith("geometry ")][-1].split()
+        self.assertEqual(geometry[1:5], ["224", "196", "827", "595"])
+        self.assertEqual([int(v) for v in geometry[8:10]], [width, height])
+
     def test_ctrl_c_copies_the_scene_and_ctrl_v_opens_one(self):
         scene = "brisel:v1:Q120,283:Z450,100"
         program = self.start(BRISEL, scene)
