@@ -52,6 +52,7 @@ TFormWindow::TFormWindow(TForm& form, const char* programName)
   const int quarters = ZoomForDesktopScale(static_cast<double>(dpi) / BaseDpi);
   startQuarters_ = quarters;
   view_ = std::make_unique<TCanvasView>(form, quarters);
+  touch_ = std::make_unique<TWindowTouch>(*this, form, *view_);
   // Left and Top place the frame; Width and Height are the outer size.
   window_ = CreateWindowExW(0, WindowClassName, Widen(form.Caption).c_str(),
                             WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, form.Left, form.Top,
@@ -111,6 +112,13 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
       HANDLE_MSG(hwnd, WM_KEYDOWN, OnKey);
       HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, OnCtlColor);
       HANDLE_MSG(hwnd, WM_DESTROY, OnDestroy);
+    case WM_POINTERDOWN:
+    case WM_POINTERUPDATE:
+    case WM_POINTERUP:
+    case WM_POINTERCAPTURECHANGED:
+      // Touch and pen here; the mouse's pointer becomes mouse messages.
+      if (touch_->Handle(hwnd, message, wParam)) return 0;
+      break;
     case WM_DPICHANGED:
       // Moved to a monitor of another scale: the zoom of that scale, as at
       // the start; the window is resized around the canvas by the zoom.
@@ -182,6 +190,7 @@ void TFormWindow::OnPaint(HWND hwnd) {
   HDC dc = BeginPaint(hwnd, &paint);
   view_->Paint(dc, paint.rcPaint);
   PaintKeyCursor(dc);
+  touch_->PaintHint(dc);
   EndPaint(hwnd, &paint);
 }
 
@@ -227,6 +236,10 @@ void TFormWindow::TraceGeometry() const {
 }
 
 void TFormWindow::OnTimer(HWND, UINT id) {
+  if (id == TWindowTouch::LongPressTimerId) {
+    touch_->Timer();
+    return;
+  }
   if (id == 0 || id > timers_.size()) return;
   TTimer* timer = const_cast<TTimer*>(timers_[id - 1]);
   Dispatch("tick", [timer] { timer->Fire(); });

@@ -11,6 +11,7 @@
 #include "platform/forms/forms.h"
 #include "platform/win32/canvas_view.h"
 #include "platform/win32/drawing_accessible.h"
+#include "platform/win32/window_touch.h"
 
 namespace platform::win32 {
 
@@ -92,6 +93,7 @@ class TFormWindow {
   TForm& form_;
   HWND window_ = nullptr;
   std::unique_ptr<TCanvasView> view_;
+  std::unique_ptr<TWindowTouch> touch_;
   std::vector<TMenuItem*> commands_;       // menu item id - FirstCommand
   std::map<HMENU, TMenuItem*> dropDowns_;  // the items whose drop-down it is
   // A control's window and its font, whose height is kept in canvas pixels.
