@@ -117,7 +117,10 @@ void TFormWindow::OnCommand(HWND, int id, HWND control, UINT) {
 }
 
 void TFormWindow::OnInitMenuPopup(HWND, HMENU menu, UINT, BOOL systemMenu) {
-  if (systemMenu) return;
+  if (systemMenu) {
+    TraceEvent("system menu");
+    return;
+  }
   const auto found = dropDowns_.find(menu);
   if (found == dropDowns_.end()) return;
   TMenuItem* item = found->second;

@@ -324,6 +324,36 @@ class ZoomAndClipboardTest(WineTestCase):
         self.assertEqual(copied.strip(), other)
 
 
+class ClosingTest(WineTestCase):
+    def test_the_system_menu_closes_the_window(self):
+        program = self.start(QUARNET)
+        KeyboardTest.focus(self, program)
+        self.server.xdotool("key", "alt+space")
+        program.wait_for_count("system menu", 1)
+        self.server.xdotool("key", "c")  # "Close"
+        self.assertEqual(program.end(), 0)
+
+    def test_the_close_box_of_a_window_managers_frame_closes_the_window(self):
+        server = XServer(window_manager=True)
+        self.addCleanup(server.close)
+        program = Program(server, BRISEL)
+        self.addCleanup(program.kill)
+        program.wait_started()
+        window = server.xdotool("search", "--name", "^Brisel$").split()[0]
+        tree = subprocess.run(["xwininfo", "-id", window, "-tree"], env=server.env(),
+                              capture_output=True, text=True, check=True).stdout
+        frame = tree.split("Parent window id: ")[1].split()[0]
+        info = subprocess.run(["xwininfo", "-id", frame], env=server.env(), capture_output=True,
+                              text=True, check=True).stdout
+        values = {line.split(":")[0].strip(): line.split(":")[1].strip()
+                  for line in info.splitlines() if ":" in line}
+        x, y = int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"])
+        width = int(values["Width"])
+        # openbox's close box: the last button at the title bar's right end
+        server.xdotool("mousemove", x + width - 11, y + 8, "click", 1)
+        self.assertEqual(program.end(), 0)
+
+
 class AccessibilityTest(WineTestCase):
     def read_drawing(self, title):
         """What a reader in another process reads over MSAA."""

@@ -32,6 +32,18 @@ class XServer:
         if window_manager:
             self.manager = subprocess.Popen(["openbox"], env=self.env(),
                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            self.await_window_manager()
+
+    def await_window_manager(self, timeout=EVENT_TIMEOUT):
+        """Until the manager has announced itself on the root window."""
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            found = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env(),
+                                   capture_output=True, text=True).stdout
+            if "window id" in found:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("openbox did not come up")
 
     def env(self):
         return dict(os.environ, DISPLAY=self.display)
