@@ -33,6 +33,14 @@ while IFS= read -r line; do
 done < <(grep -rnE '#include <(Q|qt|emscripten|windows\.h|xcb)' core programs brisel quarnet \
            platform/canvas platform/forms platform/display || true)
 
+# A host includes no other host.
+for host in qt web win32; do
+  while IFS= read -r line; do
+    fail "platform/$host reaches into another host: $line"
+  done < <(grep -rnE '#include "platform/(qt|web|win32)/' "platform/$host" \
+             | grep -v "#include \"platform/$host/" || true)
+done
+
 # What each library may link of the project's own libraries.
 declare -A may_link=(
   [bq_canvas]=''

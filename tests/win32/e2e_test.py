@@ -135,7 +135,8 @@ class MouseTest(WineTestCase):
         program = self.start(QUARNET)
         program.click_and_wait(200, 250, 1)
         picture = program.grab_client()
-        self.assertGreater(count_pixels(picture, is_red) + count_pixels(picture, is_green), 20)
+        self.assertGreater(count_pixels(picture, is_red), 5, "the source")
+        self.assertGreater(count_pixels(picture, is_green), 20, "the target set with it")
 
 
 class BoxTest(WineTestCase):
