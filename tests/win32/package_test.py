@@ -61,7 +61,12 @@ class ZipTest(unittest.TestCase):
                                      "Brisel-Quarnet/LIESMICH.txt", "Brisel-Quarnet/Quarnet.exe"])
             for exe in ("Brisel", "Quarnet"):
                 # x86-64 (0x8664), a windowed program (subsystem 2)
-                self.assertEqual(pe_kind(archive.read(f"Brisel-Quarnet/{exe}.exe")), (0x8664, 2))
+                data = archive.read(f"Brisel-Quarnet/{exe}.exe")
+                self.assertEqual(pe_kind(data), (0x8664, 2))
+                # its resources: the manifest and the version's texts
+                self.assertIn(b"<dpiAwareness", data)
+                self.assertIn("Brisel und Quarnet".encode("utf-16-le"), data)
+                self.assertIn(f"{exe}.exe".encode("utf-16-le"), data, "OriginalFilename")
             with open(os.path.join(ROOT, "LICENSE"), "rb") as licence:
                 self.assertEqual(archive.read("Brisel-Quarnet/LICENSE.txt").replace(b"\r\n", b"\n"),
                                  licence.read())
