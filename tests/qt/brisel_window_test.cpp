@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What only Brisel's window has: stopping and resuming, quitting from the
 // menu, and the message box when all target table are taken.
 
@@ -50,7 +51,7 @@ TEST_P(BriselTimer, AnhaltenStopsAndOnlyWeiterOrNeuStartenRunsAgain) {
     if (step == Step::NeuStarten) ClickMenu("Neu starten");
   }
   if (!GetParam().Runs) {
-    QTest::qWait(350);
+    EXPECT_EQ(ClockTicksDuring(4), 0);
     EXPECT_FALSE(Clock().isActive());
     EXPECT_EQ(scene->PhaseCount, stopped);
     return;
@@ -59,6 +60,7 @@ TEST_P(BriselTimer, AnhaltenStopsAndOnlyWeiterOrNeuStartenRunsAgain) {
   const std::int32_t before = scene->PhaseCount;
   ASSERT_TRUE(QTest::qWaitFor([&] { return scene->PhaseCount != before; }, 3000));
   EXPECT_EQ(scene->PhaseCount, GetParam().Resets ? 1 : stopped + 1);
+  EXPECT_GE(ClockTicksDuring(4), 3) << "the witness would not see a clock that runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(

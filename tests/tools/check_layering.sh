@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # Fails when an include or a link crosses a layer the wrong way. The layers,
 # lowest first: platform/canvas, platform/forms, platform/display, then core
 # (on the canvas only), programs and the two programs, then the hosts.
@@ -40,6 +41,12 @@ for host in qt web win32; do
   done < <(grep -rnE '#include "platform/(qt|web|win32)/' "platform/$host" \
              | grep -v "#include \"platform/$host/" || true)
 done
+# In the Qt host only the files of its optional X11 path include an X
+# library, so that the host builds where there is none (BQ_QT_X11=OFF).
+x11_path='^platform/qt/(x11_presenter|x11_shm_image|window_manager)\.(cpp|h):'
+while IFS= read -r line; do
+  fail "an X library outside the Qt host's X11 path: $line"
+done < <(grep -rnE '#include <(xcb|X11)/' platform/qt | grep -vE "$x11_path" || true)
 
 # What each library may link of the project's own libraries.
 declare -A may_link=(
