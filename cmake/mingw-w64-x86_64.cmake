@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # Cross build for 64-bit Windows with Debian's mingw-w64 (posix threads, so
 # that std::thread and std::mutex are there). Everything is linked in: the
 # exes need no DLL beside them. The test programs run under wine.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # Packs PNG pictures of one icon at several sizes into a Windows .ico file:
 # the icon directory, one entry per size, each picture stored as its PNG.
 # Usage: make_icon.py OUT.ico IN-16.png IN-32.png ... (square pictures)

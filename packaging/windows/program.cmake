@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # One program's Windows exe: Brisel.exe or Quarnet.exe (the application
 # title comes from the exe's name), with its icon made from the program's
 # SVG at build time, a version resource and the application manifest.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The parts of a form's window that are built once from the form model: the
 // menu bar, the child controls and the timers.
 #include <algorithm>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The keyboard of a form's window: the shortcuts of the shared table looked
 // up before any window sees a key, the zoom they change, and the keyboard
 // cursor's ring over the picture.

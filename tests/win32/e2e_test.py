@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 """End-to-end tests of Brisel.exe and Quarnet.exe under wine on Xvfb.
 Usage: e2e_test.py BUILD_DIR (the win64 build); WINEPREFIX names a prefix
 made beforehand (scripts/test-win64 makes one)."""

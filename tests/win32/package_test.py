@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 """The Windows packages: the zip holds the two exes, the licence and the
 read-me; the MSI installs silently under wine, both programs start from the
 installed place, and it removes everything again.

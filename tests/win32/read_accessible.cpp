@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Reads what a screen reader reads of a program's drawing over MSAA: the
 // client area's accessible name, role, description and value, one a line
 // in UTF-8. Usage: read_accessible.exe TITLE (the window's caption).

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 """One of the Windows programs under wine on a private Xvfb, driven with
 xdotool and checked on the screen's pixels. The program writes the events it
 has handled to a file (BQ_EVENT_LOG); every wait here is on those events."""
