@@ -117,8 +117,17 @@ void TFormWindow::ZoomTo(int quarters) {
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
                      GetMenu(window_) != nullptr,
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
-  SetWindowPos(window_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // A window grown past the work area's edge moves back inside it.
+  const LONG w = outer.right - outer.left, h = outer.bottom - outer.top;
+  RECT now{};
+  GetWindowRect(window_, &now);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const LONG left = std::max(work.left, std::min(now.left, work.right - w));
+  const LONG top = std::max(work.top, std::min(now.top, work.bottom - h));
+  SetWindowPos(window_, nullptr, left, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
   PlaceControls();
   InvalidateRect(window_, nullptr, FALSE);
   TraceGeometry();

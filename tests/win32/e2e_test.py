@@ -279,6 +279,30 @@ class ZoomAndClipboardTest(WineTestCase):
         program.wait_for_count("zoom", 2)
         self.assertEqual(self.window_size("Quarnet")[0], client_width)
 
+    def test_at_twice_the_size_every_canvas_pixel_is_a_block_of_two_by_two(self):
+        server = XServer(1920, 1280)  # room for the window at 2 x
+        self.addCleanup(server.close)
+        program = Program(server, QUARNET)
+        self.addCleanup(program.kill)
+        program.wait_started()
+        program.ticks_after("activate", 1)
+        _, _, width, height = program.client_box()
+        # the grating alone does not move: the picture is the same every tick
+        before = program.grab_client()
+        cx, cy, _, _ = program.client_box()
+        server.xdotool("mousemove", cx + width - 5, cy + height - 5)
+        for steps in range(1, 5):  # 1.25, 1.5, 1.75, 2
+            server.xdotool("key", "ctrl+plus")
+            program.wait_for_count("zoom", steps)
+        program.ticks_after("zoom", 4)
+        geometry = [e for e in program.events() if e.startswith("geometry ")][-1].split()
+        client = [int(v) for v in geometry[6:10]]
+        self.assertEqual(client[2:], [2 * width, 2 * height])
+        after = server.grab(*client)
+        wrong = sum(1 for y in range(2 * height) for x in range(2 * width)
+                    if after[y][x] != before[y // 2][x // 2])
+        self.assertEqual(wrong, 0, "pixels that are not their canvas pixel's")
+
     def test_f11_fills_the_screen_with_the_canvas_centred_and_f11_brings_the_window_back(self):
         program = self.start(BRISEL)
         _, _, width, height = program.client_box()

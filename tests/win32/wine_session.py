@@ -64,6 +64,10 @@ class XServer:
                  for col in range(width)] for row in range(height)]
 
     def close(self):
+        # Wine's desktop process keeps the screen it was started on: the
+        # next server, of another size perhaps, gets a wine session afresh.
+        subprocess.run(["wineserver", "--kill"], env=dict(os.environ, **WINE_ENV),
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for process in (self.manager, self.process):
             if process:
                 process.terminate()
