@@ -60,6 +60,9 @@ TFormWindow::TFormWindow(TForm& form, const char* programName)
                             AtZoom(form.Width, quarters), AtZoom(form.Height, quarters), nullptr,
                             nullptr, GetModuleHandleW(nullptr), this);
   BuildMenuBar();
+  // Enlarged by the desktop's scale, the window stays on the screen.
+  if (quarters != MinZoomQuarters)
+    PlaceInsideWorkArea(AtZoom(form.Width, quarters), AtZoom(form.Height, quarters));
   RECT client{};
   GetClientRect(window_, &client);
   view_->FitCanvas(client.right, client.bottom);

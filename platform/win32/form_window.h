@@ -77,6 +77,7 @@ class TFormWindow {
 
   int LargestWindowedQuarters() const;
   void ZoomTo(int quarters);
+  void PlaceInsideWorkArea(LONG width, LONG height);
   void ToggleFullScreen();
   bool KeyCursorShown() const;
   RECT KeyCursorRect(TPoint at) const;

@@ -117,17 +117,7 @@ void TFormWindow::ZoomTo(int quarters) {
   AdjustWindowRectEx(&outer, static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_STYLE)),
                      GetMenu(window_) != nullptr,
                      static_cast<DWORD>(GetWindowLongPtrW(window_, GWL_EXSTYLE)));
-  // A window grown past the work area's edge moves back inside it.
-  const LONG w = outer.right - outer.left, h = outer.bottom - outer.top;
-  RECT now{};
-  GetWindowRect(window_, &now);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof monitor;
-  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  const LONG left = std::max(work.left, std::min(now.left, work.right - w));
-  const LONG top = std::max(work.top, std::min(now.top, work.bottom - h));
-  SetWindowPos(window_, nullptr, left, top, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+  PlaceInsideWorkArea(outer.right - outer.left, outer.bottom - outer.top);
   PlaceControls();
   InvalidateRect(window_, nullptr, FALSE);
   TraceGeometry();
@@ -169,6 +159,20 @@ void TFormWindow::ToggleFullScreen() {
   InvalidateRect(window_, nullptr, FALSE);
   TraceGeometry();
   Dispatch("zoom", [] {});
+}
+
+// Sizes the window; one that would reach past the work area's edge moves
+// back inside it.
+void TFormWindow::PlaceInsideWorkArea(LONG width, LONG height) {
+  RECT now{};
+  GetWindowRect(window_, &now);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const LONG left = std::max(work.left, std::min(now.left, work.right - width));
+  const LONG top = std::max(work.top, std::min(now.top, work.bottom - height));
+  SetWindowPos(window_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TFormWindow::SyncKeyCursor() {
