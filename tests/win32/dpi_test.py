@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 """A desktop at 150 % (144 pixels per inch): the window starts at 1.5 x, its
 outer size, panel and panel font enlarged with it. Sets the prefix's scale
 and leaves it so: run it last (scripts/test-win64 does). The first start at a
