@@ -4,12 +4,15 @@
 
 #include <cstdint>
 
+#include "core/intensity_map.h"
 #include "core/mouse.h"
 #include "core/program.h"
 #include "core/scene.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/panel.h"
 #include "platform/forms/scene_exchange.h"
 #include "programs/keyboard_cursor.h"
+#include "programs/versuch_panel.h"
 
 namespace programs {
 
@@ -17,7 +20,9 @@ namespace programs {
 // the information panel and the handlers that are the same in both. Each
 // program's window class derives from it, adds its own menu items and loads
 // its layout.
-class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
+class TProgramWindow : public platform::TForm,
+                       public platform::TSceneExchange,
+                       public platform::TPanelExchange {
  public:
   // Components, created from the layout; the form owns them.
   platform::TMainMenu* MainMenu = nullptr;
@@ -54,6 +59,19 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   std::string SceneText() const override;
   TApplyResult ApplySceneText(std::string_view text) override;
 
+  // The "Versuch" panel (versuch_panel.h): what the scene text and the
+  // hosts set, and what the hosts show.
+  const TVersuchState& Versuch() const { return versuch_; }
+  void SetIntensityShown(bool shown);
+  void SetScreenShown(bool shown);
+  void SetPanelOpen(bool open) override;
+  const platform::TPanel& Panel() const override { return panel_; }
+  bool PanelInput(std::string_view id, double value) override;
+  bool PanelKey(platform::TKeyCode key) override;
+  std::string PanelCopyText(std::string_view id) const override;
+  platform::TUnderlay Underlay() const override;
+  bool StepUnderlay() override;
+
  protected:
   explicit TProgramWindow(const core::TProgramDescription& program);
 
@@ -67,8 +85,22 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   void SetHover(const core::THover& hover);
   // The scene as a screen reader tells it, after every edit (not every tick).
   void UpdateDescription();
+  // The panel built afresh from the state and the scene; the host hears of
+  // it when it differs from what it shows.
+  void UpdatePanel();
+  // A target was set, picked up or put down: the screen and the table follow it.
+  void TargetTouched(std::int32_t slot);
 
   TKeyboardCursor keyboard_;
+  // The map under the canvas (versuch_map.cpp): started again when the
+  // source or the grating moved, computed in the host's idle steps.
+  void RestartMapIfMoved();
+  bool MapWanted() const;
+
+  TVersuchState versuch_;
+  TVersuchData data_;
+  platform::TPanel panel_;
+  core::TIntensityMap map_;
 };
 
 }  // namespace programs

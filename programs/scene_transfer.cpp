@@ -74,6 +74,13 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
   Scene.SelectedIndex = 0;
   Scene.MousePos = {};
   SetHover(ReplayPresses(Scene, Canvas, read.Scene));
+  // The screen and the table follow the target set last, as after the presses.
+  for (std::int32_t slot = core::SlotCount - 1; slot > 0; --slot)
+    if (TargetSlotOrNone(Scene, slot) != 0) {
+      TargetTouched(slot);
+      break;
+    }
+  UpdatePanel();
   UpdateDescription();
   Announce("Szene übernommen");
   return {true, "", ""};
