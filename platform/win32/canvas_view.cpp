@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/display/map_compose.h"
 #include "platform/display/zoom.h"
 
 namespace platform::win32 {
@@ -60,9 +61,53 @@ void TCanvasView::MakeSurface() {
   oldBitmap_ = SelectObject(memoryDc_, bitmap_);
 }
 
+bool TCanvasView::UnderlayFits() const {
+  const TCanvas& canvas = form_.Canvas;
+  return underlayShown_ &&
+         composed_.size() == static_cast<std::size_t>(canvas.Width()) * canvas.Height();
+}
+
+void TCanvasView::UnderlayChanged(const TRect& rect) {
+  const bool shown = underlaySource_ && underlaySource_->Underlay().Shown;
+  const TCanvas& canvas = form_.Canvas;
+  if (shown != underlayShown_) {  // on or off: all of the picture again
+    underlayShown_ = shown;
+    composed_.clear();
+    underlayChanged_.assign(1, {0, 0, canvas.Width(), canvas.Height()});
+    return;
+  }
+  underlayChanged_.push_back(rect);
+}
+
+// Composes the canvas's changed parts and the underlay's over it, and adds
+// the underlay's to what is shown again.
+void TCanvasView::ComposeUnderlay(std::vector<TRect>& changed) {
+  const TCanvas& canvas = form_.Canvas;
+  const TRect whole{0, 0, canvas.Width(), canvas.Height()};
+  std::vector<TRect> fresh = std::exchange(underlayChanged_, {});
+  for (TRect& rect : fresh) rect = IntersectionOf(rect, whole);
+  std::erase_if(fresh, [](const TRect& rect) { return rect.IsEmpty(); });
+  changed.insert(changed.end(), fresh.begin(), fresh.end());
+  if (!underlayShown_) return;
+  const TUnderlay underlay = underlaySource_->Underlay();
+  if (underlay.Width != whole.Right || underlay.Height != whole.Bottom || !underlay.Shades) {
+    composed_.clear();  // shown as the canvas alone until the map fits
+    return;
+  }
+  const std::size_t size = static_cast<std::size_t>(whole.Right) * whole.Bottom;
+  if (composed_.size() != size) {
+    composed_.assign(size, 0);
+    changed.assign(1, whole);
+  }
+  for (const TRect& rect : changed)
+    ComposeMapUnderCanvas({canvas.Bits(), whole.Right}, {underlay.Shades, whole.Right}, rect,
+                          {composed_.data(), whole.Right});
+}
+
 void TCanvasView::WriteShown(const TRect& shown) {
   const TCanvas& canvas = form_.Canvas;
-  const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
+  const std::uint32_t* bits = UnderlayFits() ? composed_.data() : canvas.Bits();
+  const TImageIn image{bits, canvas.Width(), canvas.Height(), canvas.Width()};
   std::uint32_t* out = pixels_ + static_cast<std::ptrdiff_t>(shown.Top) * width_ + shown.Left;
   ScaleRectAs<TPixelOrder::Xrgb>(image, quarters_, shown, out, width_);
 }
@@ -78,6 +123,7 @@ std::vector<RECT> TCanvasView::TakeChanges() {
   // A rectangle costs a GDI call: at small zooms fewer, larger ones.
   const std::int64_t slack = 256 * QuartersPerWhole * QuartersPerWhole / (quarters_ * quarters_);
   std::vector<TRect> changed = changes_.TakeChanged(canvas, canvas.TakeDirtyRects(), slack);
+  ComposeUnderlay(changed);
   JoinNearRects(changed, slack);
   for (const TRect& rect : changed) {
     TRect shown = ShownRectOf(rect, quarters_);

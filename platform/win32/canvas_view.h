@@ -7,6 +7,7 @@
 
 #include "platform/display/change_tracker.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/panel.h"
 // after the form model
 #include "platform/win32/windows_api.h"
 
@@ -38,6 +39,12 @@ class TCanvasView {
   // Copies the DIB under `area` to the device context; white beyond it.
   void Paint(HDC dc, const RECT& area);
 
+  // The form's picture under the canvas (null: none). Where the canvas is
+  // white the underlay's shade is shown; rect (canvas pixels) of it changed
+  // and is shown again by the next TakeChanges.
+  void SetUnderlaySource(const TPanelExchange* source) { underlaySource_ = source; }
+  void UnderlayChanged(const TRect& rect);
+
   // Canvas rectangles <-> the client pixels that show them.
   RECT ToClient(const TRect& canvasRect) const;
   TPoint CanvasPointAt(std::int32_t clientX, std::int32_t clientY) const;
@@ -45,6 +52,8 @@ class TCanvasView {
  private:
   void MakeSurface();
   void WriteShown(const TRect& shown);
+  bool UnderlayFits() const;
+  void ComposeUnderlay(std::vector<TRect>& changed);
 
   POINT Offset() const;  // of the picture in the client area
 
@@ -58,6 +67,11 @@ class TCanvasView {
   HGDIOBJ oldBitmap_ = nullptr;
   std::uint32_t* pixels_ = nullptr;
   std::int32_t width_ = 0, height_ = 0;  // the DIB's size: the shown picture
+  const TPanelExchange* underlaySource_ = nullptr;
+  bool underlayShown_ = false;
+  // The canvas over the underlay, canvas-sized, while the underlay is shown.
+  std::vector<std::uint32_t> composed_;
+  std::vector<TRect> underlayChanged_;  // not yet composed, in canvas pixels
 };
 
 }  // namespace platform::win32

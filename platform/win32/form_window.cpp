@@ -244,6 +244,10 @@ void TFormWindow::OnTimer(HWND, UINT id) {
     touch_->Timer();
     return;
   }
+  if (id == UnderlayStepTimerId) {
+    RunUnderlaySteps();
+    return;
+  }
   if (id == 0 || id > timers_.size()) return;
   TTimer* timer = const_cast<TTimer*>(timers_[id - 1]);
   Dispatch("tick", [timer] { timer->Fire(); });
@@ -361,6 +365,7 @@ void TFormWindow::Announce(const std::string& text) {
 }
 
 void TFormWindow::OnDestroy(HWND) {
+  versuch_.reset();  // owned windows go before their owner
   ReleaseDrawingAccessible(accessible_);
   window_ = nullptr;
   PostQuitMessage(0);

@@ -12,6 +12,7 @@
 #include "platform/forms/forms.h"
 #include "platform/win32/canvas_view.h"
 #include "platform/win32/drawing_accessible.h"
+#include "platform/win32/versuch_window.h"
 #include "platform/win32/window_touch.h"
 
 namespace platform::win32 {
@@ -53,6 +54,15 @@ class TFormWindow {
   void DescriptionChanged();
   void Announce(const std::string& text);
 
+  // The form's tool panel (window_versuch.cpp), for a form that has one:
+  // F2 opens and closes it. Its picture under the canvas is composed into
+  // the drawing, and computed in steps while the thread is idle.
+  void InstallVersuch(bool openAtStart);
+  static constexpr UINT_PTR UnderlayStepTimerId = 0x7F01;
+  TVersuchWindow* Versuch() const { return versuch_.get(); }
+  void PanelChanged();
+  void UnderlayChanged(const TRect& rect);
+
   // A modal box owned by this window is about to open: once its own loop
   // runs (the box is on the screen) the trace tells so.
   void NoteBoxOpening();
@@ -91,6 +101,7 @@ class TFormWindow {
   void ShowCanvasChanges(bool now);
   void TrackOuterGeometry();
   void TraceGeometry() const;
+  void RunUnderlaySteps();
 
   TForm& form_;
   HWND window_ = nullptr;
@@ -123,6 +134,11 @@ class TFormWindow {
   bool keyboardInUse_ = false;  // the keyboard, not the mouse, worked the drawing last
   bool firstActivationDone_ = false;
   std::vector<std::function<void()>> afterFirstActivation_;
+  TPanelExchange* panel_ = nullptr;  // null for a form without a tool panel
+  std::unique_ptr<TVersuchWindow> versuch_;
+  bool underlaySteps_ = false;  // the step timer runs
+  LONGLONG stepsSince_ = 0;     // performance counter at the first step
+  int reportedLevel_ = 0;       // the underlay's level last traced
 };
 
 }  // namespace platform::win32

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/application.h"
 #include "platform/win32/form_window.h"
@@ -34,8 +35,9 @@ inline std::string ExecutablePath() {
 }
 
 // A program's main routine on Windows: its one window, created into its
-// global, until that window closes. The one argument, if given, is a scene
-// to open with; the title comes from the exe's file name.
+// global, until that window closes. --versuch opens the tool panel; the
+// one other argument, if given, is a scene to open with; the title comes
+// from the exe's file name.
 template <typename TFormClass>
 int RunProgram(const char* name, int showCommand, TFormClass*& global) {
   // COM on the window's thread: the drawing's accessible object is handed
@@ -47,7 +49,12 @@ int RunProgram(const char* name, int showCommand, TFormClass*& global) {
   TWin32Backend& win32 = *backend;
   Application.SetBackend(std::move(backend));
   Application.CreateForm(global);
-  if (TFormWindow* window = win32.Window(*global)) InstallSceneTransfer(*window, name);
+  if (TFormWindow* window = win32.Window(*global)) {
+    std::vector<std::string> arguments = CommandLineArguments();
+    const bool versuch = std::erase(arguments, std::string("--versuch")) > 0;
+    window->InstallVersuch(versuch);
+    InstallSceneTransfer(*window, name, arguments);
+  }
   const int exitCode = Application.Run();
   Application.Terminate();          // the window and its components first,
   Application.SetBackend(nullptr);  // then the window system

@@ -40,7 +40,13 @@ void Apply(TFormWindow& window, TSceneExchange& exchange, const char* programNam
   });
 }
 
-// The arguments after the program's own path, as Windows splits them.
+TSceneExchange* ExchangeOf(TFormWindow& window) {
+  return dynamic_cast<TSceneExchange*>(&window.Form());
+}
+
+}  // namespace
+
+// As Windows splits them.
 std::vector<std::string> CommandLineArguments() {
   int count = 0;
   LPWSTR* words = CommandLineToArgvW(GetCommandLineW(), &count);
@@ -50,15 +56,9 @@ std::vector<std::string> CommandLineArguments() {
   return arguments;
 }
 
-TSceneExchange* ExchangeOf(TFormWindow& window) {
-  return dynamic_cast<TSceneExchange*>(&window.Form());
-}
-
-}  // namespace
-
-void InstallSceneTransfer(TFormWindow& window, const char* programName) {
+void InstallSceneTransfer(TFormWindow& window, const char* programName,
+                          const std::vector<std::string>& arguments) {
   TSceneExchange* exchange = ExchangeOf(window);
-  const std::vector<std::string> arguments = CommandLineArguments();
   if (!exchange || arguments.empty()) return;
   window.AfterFirstActivation([&window, exchange, programName, arguments] {
     if (arguments.size() > 1) {
@@ -74,9 +74,13 @@ void InstallSceneTransfer(TFormWindow& window, const char* programName) {
 }
 
 void CopySceneToClipboard(TFormWindow& window) {
-  TSceneExchange* exchange = ExchangeOf(window);
-  if (!exchange || !OpenClipboard(window.Handle())) return;
-  const std::wstring text = Widen(exchange->SceneText());
+  if (TSceneExchange* exchange = ExchangeOf(window))
+    PutTextOnClipboard(window.Handle(), exchange->SceneText());
+}
+
+void PutTextOnClipboard(HWND owner, const std::string& utf8) {
+  if (!OpenClipboard(owner)) return;
+  const std::wstring text = Widen(utf8);
   EmptyClipboard();
   const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
   if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {

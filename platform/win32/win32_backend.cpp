@@ -3,6 +3,7 @@
 #include "platform/win32/win32_backend.h"
 
 #include "platform/win32/form_window.h"
+#include "platform/win32/scene_transfer.h"
 #include "platform/win32/wide_text.h"
 #include "platform/win32/windows_api.h"
 
@@ -77,6 +78,18 @@ void TWin32Backend::AccessibleDescriptionChanged(TForm& form) {
 
 void TWin32Backend::Announce(TForm& form, const std::string& text) {
   if (TFormWindow* window = Window(form)) window->Announce(text);
+}
+
+void TWin32Backend::PanelChanged(TForm& form) {
+  if (TFormWindow* window = Window(form)) window->PanelChanged();
+}
+
+void TWin32Backend::UnderlayChanged(TForm& form, const TRect& rect) {
+  if (TFormWindow* window = Window(form)) window->UnderlayChanged(rect);
+}
+
+void TWin32Backend::CopyText(TForm& form, const std::string& text) {
+  if (TFormWindow* window = Window(form)) PutTextOnClipboard(window->Handle(), text);
 }
 
 void TWin32Backend::FormDestroyed(TForm& form) {

@@ -54,7 +54,14 @@ bool Repeats(TShortcut shortcut) {
 // Called by the message loop for every message before it is translated:
 // true when the message was a shortcut of this window's and is done.
 bool TFormWindow::PreTranslate(const MSG& message) {
+  if (versuch_ && versuch_->PreTranslate(const_cast<MSG&>(message))) return true;
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
+  // F2 opens the tool panel, as on the other desktop host.
+  if (versuch_ && message.message == WM_KEYDOWN && message.wParam == VK_F2 &&
+      HeldShiftState() == 0 && message.hwnd == window_) {
+    if ((message.lParam & (1 << 30)) == 0) versuch_->Show(!versuch_->Shown());
+    return true;
+  }
   if (message.hwnd != window_ && GetAncestor(message.hwnd, GA_ROOT) != window_) return false;
   const auto vk = static_cast<UINT>(message.wParam);
   const TShortcut shortcut = ShortcutOf(KeyNameOf(vk), HeldShiftState());
