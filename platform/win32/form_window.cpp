@@ -143,6 +143,9 @@ LRESULT TFormWindow::HandleMessage(HWND hwnd, UINT message, WPARAM wParam, LPARA
     case BoxShownMessage:
       TraceEvent("box");
       return 0;
+    case ShowVersuchMessage:
+      if (versuch_) versuch_->Show(true);
+      return 0;
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT fills every pixel
     case WM_SYSKEYDOWN:

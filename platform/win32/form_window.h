@@ -59,6 +59,7 @@ class TFormWindow {
   // the drawing, and computed in steps while the thread is idle.
   void InstallVersuch(bool openAtStart);
   static constexpr UINT_PTR UnderlayStepTimerId = 0x7F01;
+  static constexpr UINT ShowVersuchMessage = WM_APP + 2;
   TVersuchWindow* Versuch() const { return versuch_.get(); }
   void PanelChanged();
   void UnderlayChanged(const TRect& rect);

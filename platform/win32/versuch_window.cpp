@@ -318,8 +318,8 @@ void TVersuchWindow::Show(bool show) {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(owner_.Handle(), MONITOR_DEFAULTTONEAREST), &monitor);
     const LONG width = own.right - own.left;
-    const LONG x = std::max(monitor.rcWork.left,
-                            std::min(owner.right + Margin, monitor.rcWork.right - width));
+    const LONG x =
+        std::max(monitor.rcWork.left, std::min(owner.right + Margin, monitor.rcWork.right - width));
     SetWindowPos(window_, nullptr, x, owner.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(window_, SW_SHOW);
     SetForegroundWindow(window_);

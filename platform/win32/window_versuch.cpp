@@ -36,7 +36,10 @@ void TFormWindow::InstallVersuch(bool openAtStart) {
   if (!panel_) return;
   view_->SetUnderlaySource(panel_);
   versuch_ = std::make_unique<TVersuchWindow>(*this, *panel_);
-  if (openAtStart) AfterFirstActivation([this] { versuch_->Show(true); });
+  // Posted: shown once the main window's activation is over, so that the
+  // tool window's own activation is not undone by it.
+  if (openAtStart)
+    AfterFirstActivation([this] { PostMessageW(window_, ShowVersuchMessage, 0, 0); });
 }
 
 void TFormWindow::PanelChanged() {

@@ -14,7 +14,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(__file__))
 from e2e_test import focus  # noqa: E402
 from wine_cases import BRISEL, QUARNET  # noqa: E402
-from wine_session import Program, XServer  # noqa: E402
+from wine_session import Program, XServer, is_red  # noqa: E402
 
 WHITE = (255, 255, 255)
 
@@ -66,49 +66,67 @@ class VersuchTest(unittest.TestCase):
                          "the complete map")
         self.ticks_after_last(program, "map-level-2 ")
 
-    def test_f2_opens_the_panel_and_the_map_shows_under_the_white_pixels_only(self):
-        for exe, scene in ((BRISEL, "brisel:v1:Q120,283"), (QUARNET, "quarnet:v1:Q150,300")):
-            with self.subTest(exe):
-                program = self.start(exe, scene)
-                program.wait_for_count("scene", 1)
-                program.ticks_after("scene", 1)
-                before = program.grab_client()
-                marks = [(y, x) for y, row in enumerate(before) for x, p in enumerate(row)
-                         if p != WHITE]
-                self.assertGreater(len(marks), 100, "the grating and the source")
-                self.assertEqual(self.versuch_windows(), [], "closed at the start")
-                focus(self, program)
-                self.press(program, "F2", "versuch-open")
-                self.assertEqual(len(self.versuch_windows()), 1)
-                self.point_at_versuch()
-                self.press(program, "i", "versuch")  # "Intensität (I)"
-                self.map_shown(program, 0)
-                after = program.grab_client()
-                moved = [(y, x) for y, x in marks if after[y][x] != before[y][x]]
-                self.assertEqual(moved, [], "canvas marks changed by the map")
-                white = [after[y][x] for y, row in enumerate(before) for x, p in enumerate(row)
-                         if p == WHITE]
-                shaded = sum(1 for p in white if p != WHITE)
-                self.assertGreater(shaded, len(white) // 4, "white pixels taking the map's shade")
-                self.assertGreater(len(set(white)), 8, "a shade that varies over the drawing")
-                # The check box by Space turns it off: the drawing is as before.
-                self.server.xdotool("key", "space")
-                program.wait_for_count("versuch", 2)
-                program.ticks_after("versuch", 2)
-                self.assertEqual(program.grab_client(), before, "the map gone without a trace")
-                self.press(program, "Escape", "versuch-closed")
-                self.assertEqual(self.versuch_windows(), [])
-                program.kill()
+    def stable_picture(self, program, event):
+        """The drawing's pixels that stay the same over ticks after the
+        event (the source's mark turns with the tick): {(y, x): pixel}."""
+        program.ticks_after(event, 1, 2)
+        first = program.grab_client()
+        program.ticks_after(event, 1, 5)
+        second = program.grab_client()
+        return {(y, x): p for y, row in enumerate(first) for x, p in enumerate(row)
+                if second[y][x] == p}
+
+    def check_map_under_white_pixels(self, exe, scene):
+        program = self.start(exe, scene)
+        program.wait_for_count("scene", 1)
+        before = self.stable_picture(program, "scene")
+        # The source's mark blinks with the ticks: the grating's marks are
+        # the ones compared.
+        red = [at for at, p in before.items() if is_red(p)]
+        near_source = {(y + dy, x + dx) for y, x in red for dy in range(-20, 21)
+                       for dx in range(-20, 21)}
+        before = {at: p for at, p in before.items() if at not in near_source}
+        marks = [at for at, p in before.items() if p != WHITE]
+        white = [at for at, p in before.items() if p == WHITE]
+        self.assertGreater(len(marks), 100, "the grating and the source")
+        self.assertEqual(self.versuch_windows(), [], "closed at the start")
+        focus(self, program)
+        self.press(program, "F2", "versuch-open")
+        self.assertEqual(len(self.versuch_windows()), 1)
+        self.point_at_versuch()
+        self.press(program, "i", "versuch")  # "Intensität (I)"
+        self.map_shown(program, 0)
+        after = program.grab_client()
+        moved = [(at, before[at], after[at[0]][at[1]]) for at in marks
+                 if after[at[0]][at[1]] != before[at]]
+        self.assertEqual(moved[:5], [], "canvas marks changed by the map")
+        shades = [after[y][x] for y, x in white]
+        shaded = sum(1 for p in shades if p != WHITE)
+        self.assertGreater(shaded, len(white) // 4, "white pixels taking the map's shade")
+        self.assertGreater(len(set(shades)), 8, "a shade that varies over the drawing")
+        # The check box has the keyboard: Space turns the map off again.
+        self.server.xdotool("key", "space")
+        program.wait_for_count("versuch", 2)
+        program.ticks_after("versuch", 2)
+        after = program.grab_client()
+        left = [at for at, p in before.items() if after[at[0]][at[1]] != p]
+        self.assertEqual(left[:5], [], "the map gone without a trace")
+        self.press(program, "Escape", "versuch-closed")
+        self.assertEqual(self.versuch_windows(), [])
+
+    def test_brisel_f2_opens_the_panel_and_the_map_shows_under_the_white_pixels_only(self):
+        self.check_map_under_white_pixels(BRISEL, "brisel:v1:Q120,283")
+
+    def test_quarnet_f2_opens_the_panel_and_the_map_shows_under_the_white_pixels_only(self):
+        self.check_map_under_white_pixels(QUARNET, "quarnet:v1:Q150,300")
 
     def test_versuch_argument_opens_the_panel_whose_table_copy_gives_decimal_commas(self):
         program = self.start(BRISEL, "--versuch", "brisel:v1:Q120,283:Z450,100")
         program.wait_for_count("versuch-open", 1)
         program.wait_for_count("scene", 1)
         self.assertEqual(len(self.versuch_windows()), 1)
-        focus(self, program)
-        self.server.xdotool("key", "Right")  # the keyboard cursor over the drawing
-        program.wait_for_count("key", 1)
         self.point_at_versuch()
+        self.server.xdotool("click", "1")  # on the window's margin: it takes the keyboard
         self.press(program, "t", "versuch")  # "Tabelle kopieren (T)"
         copied = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.server.env(),
                                 capture_output=True, text=True, check=True).stdout
