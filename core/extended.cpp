@@ -63,6 +63,20 @@ Extended operator*(Extended a, Extended b) {
                          a.IsNegative() != b.IsNegative());
 }
 
+// (ma * 2^ea) / (mb * 2^eb): with both significands' top bits set, the
+// integer quotient of ma * 2^65 by mb has 65 or 66 bits, enough for the 64
+// kept ones and the rounding bit; a non-zero remainder only says the exact
+// quotient lies above it, so it becomes a sticky bit below the rounding bit.
+Extended operator/(Extended a, Extended b) {
+  if (a.IsZero() || b.IsZero()) return Extended{};
+  const U128 dividend = U128{a.Significand()} << 65;
+  U128 quotient = dividend / b.Significand();
+  const bool inexact = dividend % b.Significand() != 0;
+  quotient = (quotient << 1) | (inexact ? 1 : 0);
+  return RoundToExtended(quotient, a.LsbExponent() - b.LsbExponent() - 66,
+                         a.IsNegative() != b.IsNegative());
+}
+
 // sqrt(m * 2^e) = sqrt(N) * 2^((e - s) / 2) with N = m * 2^s in [2^126, 2^128)
 // and e - s even. q = floor(sqrt N) has 64 bits; sqrt N is never q + 1/2 (N is
 // an integer), and it lies above q + 1/2 exactly when N - q^2 > q.

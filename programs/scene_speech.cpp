@@ -53,7 +53,7 @@ const std::array<core::TCosSin, 360>& TurnsOfDegrees() {
 std::int32_t ResultantSharePercent(core::TScene& scene, const core::TZeiger& target) {
   using core::Extended;
   const std::vector<std::int32_t>& phases = scene.ChainPhases.Phases(
-      *scene.Program, scene.Gitter, scene.ZeigerTable[0].Position, target.Position);
+      scene.Model, scene.Gitter, scene.ZeigerTable[0].Position, target.Position);
   if (phases.empty()) return 0;
   std::array<std::int64_t, 360> perDegree{};
   for (const std::int32_t phase : phases)
