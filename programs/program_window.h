@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/mouse.h"
@@ -53,6 +54,16 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   std::string SceneText() const override;
   TApplyResult ApplySceneText(std::string_view text) override;
 
+  // Another arrangement, as an edit of the running scene
+  // (programs/program_window_experiment.cpp): the chains and the old grating
+  // erased, the source and the targets where they are, the next tick draws.
+  // False, and nothing changes, for values beyond the program's bounds.
+  bool SetExperiment(const core::TExperiment& experiment);
+  // "Standard": the program's own arrangement.
+  void ResetExperiment();
+  // One of PreparedExperiments(), by its index: its scene text applied.
+  TApplyResult OpenPreparedExperiment(std::size_t index);
+
  protected:
   explicit TProgramWindow(const core::TProgramDescription& program);
 
@@ -68,6 +79,9 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   void UpdateDescription();
 
   TKeyboardCursor keyboard_;
+  // The panel's view as the last scene text gave it, written back by SceneText.
+  bool textIntensityShown_ = false;
+  bool textScreenShown_ = false;
 };
 
 }  // namespace programs

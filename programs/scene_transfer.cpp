@@ -57,7 +57,10 @@ THover ReplayPresses(core::TScene& scene, platform::TCanvas& canvas,
 }  // namespace
 
 std::string TProgramWindow::SceneText() const {
-  return core::WriteSceneText(*Scene.Program, core::SceneRecordOf(Scene));
+  core::TSceneRecord record = core::SceneRecordOf(Scene);
+  record.IntensityShown = textIntensityShown_;
+  record.ScreenShown = textScreenShown_;
+  return core::WriteSceneText(*Scene.Program, record);
 }
 
 TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view text) {
@@ -66,6 +69,12 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
     return {false, core::SceneTextMessageGerman(read, *Scene.Program),
             core::SceneTextMessageEnglish(read, *Scene.Program)};
   }
+  // The text's arrangement (the program's own when it names none) before
+  // the restart, which builds its grating and wipes the drawing area.
+  core::ApplyExperiment(Scene,
+                        read.Scene.Experiment.value_or(core::DefaultExperiment(*Scene.Program)));
+  textIntensityShown_ = read.Scene.IntensityShown;
+  textScreenShown_ = read.Scene.ScreenShown;
   FormActivate(this);
   // The mouse state as a fresh window has it, whatever a press or drag in
   // progress left: the result depends on the text and the window size only.
