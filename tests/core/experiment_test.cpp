@@ -9,10 +9,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/chain.h"
 #include "core/phasor.h"
+#include "core/pointer_steps.h"
 #include "core/scene.h"
 #include "tests/support/exact_phase.h"
 #include "tests/support/extended_values.h"
@@ -263,6 +265,40 @@ TEST(ChainPhases, DoubleSlitHasItsFirstMaximumWherePathsDifferByOneWavelength) {
   EXPECT_LE(std::abs(phaseGap(180)), 1);
   EXPECT_LE(std::abs(phaseGap(half) - 180), allowed(lambda / 2, half)) << half;
   EXPECT_LE(std::abs(phaseGap(whole) - 360), allowed(lambda, whole)) << whole;
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// Every table a chain length gets gives PointerEnd's step for any angle,
+// whole turns added or not; a length without one is drawn by PointerEnd.
+TEST(PointerLength, TablesForOtherLengthsGivePointerEndsStepsAtEveryTurn) {
+  std::vector<std::int32_t> withTable;
+  for (std::int32_t length = 1; length <= MaxTargetLength; ++length) {
+    const TPointerSteps* steps = TPointerSteps::For(length);
+    if (steps == nullptr) continue;
+    withTable.push_back(length);
+    for (std::int64_t angle = -2000000000; angle <= 2000000000; angle += 999999937)
+      for (std::int32_t degree = 0; degree < 360; ++degree) {
+        const auto a = static_cast<std::int32_t>(angle + degree);
+        ASSERT_EQ(steps->Advance({100, 100}, a), PointerEnd({100, 100}, length, a))
+            << length << " at " << a;
+      }
+  }
+  // Even lengths have tables (Brisel's 30 elements: 8 px; Quarnet's 10 x 10:
+  // 14 px; the largest length); odd ones meet a half at 30 and 60 degrees.
+  for (const std::int32_t length : {2, 8, 14, 60})
+    EXPECT_NE(TPointerSteps::For(length), nullptr) << length;
+  for (const std::int32_t length : {1, 9, 15, 59})
+    EXPECT_EQ(TPointerSteps::For(length), nullptr) << length;
+  EXPECT_EQ(TPointerSteps::For(0), nullptr);
+  EXPECT_EQ(TPointerSteps::For(MaxTargetLength + 1), nullptr);
+  std::string lengths;
+  for (const std::int32_t length : withTable) lengths += std::to_string(length) + " ";
+  RecordProperty("LengthsWithTable", lengths);
 }
 
 }  // namespace
