@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/extended_trig.h"
+#include "programs/experiments.h"
 
 namespace programs {
 
@@ -90,7 +91,11 @@ std::string SceneDescription(core::TScene& scene) {
                ", Resultierende " + std::to_string(ResultantSharePercent(scene, target)) +
                " Prozent der größten Länge.";
   }
-  return text + " " + TargetCount(count) + targets;
+  // Another arrangement than the program's own is told first.
+  std::string arrangement;
+  if (scene.Experiment != core::DefaultExperiment(*scene.Program))
+    arrangement = "Versuch: " + ExperimentSummary(*scene.Program, scene.Experiment) + ". ";
+  return arrangement + text + " " + TargetCount(count) + targets;
 }
 
 std::string TargetMessage(std::int32_t slot, const char* what) {

@@ -52,8 +52,13 @@ TEST(ExperimentWindow, AChangeIsAnEditThatTheSceneTextCarriesAndStandardUndoes) 
   const std::string plain = window.SceneText();
   ASSERT_EQ(plain.rfind("brisel:v1:Q120,250:Z300,60", 0), 0u) << plain;
 
+  const std::string description = window.AccessibleDescription();
   ASSERT_TRUE(window.SetExperiment({2, 0, 20, 45}));
   EXPECT_EQ(host.Said.back(), "2 Elemente, Abstand 20 Pixel, Wellenlänge 4,5 Pixel");
+  const std::string told = "Versuch: 2 Elemente, Abstand 20 Pixel, Wellenlänge 4,5 Pixel. Quelle";
+  EXPECT_EQ(window.AccessibleDescription().rfind(told, 0), 0u) << window.AccessibleDescription();
+  EXPECT_NE(window.AccessibleDescription().substr(told.size() - 6), description)
+      << "the shares follow the arrangement";
   const std::string twoSlits = window.SceneText();
   EXPECT_EQ(twoSlits, "brisel:v2:N2:D20:L4,5" + plain.substr(9));
   Ticks(window, 5);
@@ -67,6 +72,7 @@ TEST(ExperimentWindow, AChangeIsAnEditThatTheSceneTextCarriesAndStandardUndoes) 
 
   window.ResetExperiment();
   EXPECT_EQ(window.SceneText(), plain);
+  EXPECT_EQ(window.AccessibleDescription(), description);
   EXPECT_EQ(window.Scene.TargetLength, 16);
   window.SetHost(nullptr);
 }
