@@ -12,6 +12,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/display/pointer_marks.h"
 #include "platform/display/zoom.h"
 #include "platform/qt/key_codes.h"
 #include "platform/qt/touch_gestures.h"
@@ -197,18 +198,19 @@ bool TDrawingArea::KeyCursorShown() const {
   return keyboardInUse_ && hasFocus() && form_.KeyCursor().Shown;
 }
 
-// A square ring around the cursor's canvas pixel, 9 canvas pixels wide, dark
-// blue on a white ring so that it shows on the grating and the pointers;
-// while a target is carried, a second ring outside.
+// The ring around the cursor's pixels (platform/display/pointer_marks.h),
+// dark blue on a white ring so that it shows on the grating and the
+// pointers; while a target is carried, a second ring outside.
 QRect TDrawingArea::KeyCursorRect(TPoint at) const {
-  constexpr int Reach = 4, Margin = 4;
-  return ToLogical({at.X - Reach, at.Y - Reach, at.X + Reach + 1, at.Y + Reach + 1})
-      .adjusted(-Margin, -Margin, Margin, Margin);
+  constexpr int Frame = KeyCursorFrame;
+  return ToLogical(KeyCursorRing(at)).adjusted(-Frame, -Frame, Frame, Frame);
 }
 
 void TDrawingArea::PaintKeyCursor(QPainter& painter) {
   if (!KeyCursorShown()) return;
-  const QRect box = KeyCursorRect(form_.KeyCursor().Position).adjusted(4, 4, -4, -4);
+  constexpr int Frame = KeyCursorFrame;
+  const QRect box =
+      KeyCursorRect(form_.KeyCursor().Position).adjusted(Frame, Frame, -Frame, -Frame);
   painter.setRenderHint(QPainter::Antialiasing, false);
   painter.setBrush(Qt::NoBrush);
   painter.setPen(QPen(Qt::white, 3));
@@ -338,36 +340,33 @@ bool TDrawingArea::event(QEvent* event) {
   return handled;
 }
 
-void TDrawingArea::DeliverMove(const QPointF& logical) {
-  const TPoint p = CanvasPointAt(logical);
-  dispatch_(nullptr, [&] { form_.MouseMove(NoShift, p.X, p.Y); });
+void TDrawingArea::DeliverMove(TPoint at) {
+  dispatch_(nullptr, [&] { form_.MouseMove(NoShift, at.X, at.Y); });
 }
 
-void TDrawingArea::DeliverPress(TMouseButton button, const QPointF& logical) {
-  const TPoint p = CanvasPointAt(logical);
-  dispatch_("press", [&] { form_.MouseDown(button, NoShift, p.X, p.Y); });
+void TDrawingArea::DeliverPress(TMouseButton button, TPoint at) {
+  dispatch_("press", [&] { form_.MouseDown(button, NoShift, at.X, at.Y); });
 }
 
-void TDrawingArea::DeliverRelease(TMouseButton button, const QPointF& logical) {
-  const TPoint p = CanvasPointAt(logical);
-  dispatch_("release", [&] { form_.MouseUp(button, NoShift, p.X, p.Y); });
+void TDrawingArea::DeliverRelease(TMouseButton button, TPoint at) {
+  dispatch_("release", [&] { form_.MouseUp(button, NoShift, at.X, at.Y); });
 }
 
 void TDrawingArea::mousePressEvent(QMouseEvent* event) {
   SetKeyboardInUse(false);
   const auto button = ButtonOf(event->button());
-  if (button && !FromTouch(*event)) DeliverPress(*button, event->position());
+  if (button && !FromTouch(*event)) DeliverPress(*button, CanvasPointAt(event->position()));
 }
 
 // During a drag Qt keeps sending moves to the widget that took the press,
 // also beyond its edges: the coordinates are passed on as they are.
 void TDrawingArea::mouseMoveEvent(QMouseEvent* event) {
-  if (!FromTouch(*event)) DeliverMove(event->position());
+  if (!FromTouch(*event)) DeliverMove(CanvasPointAt(event->position()));
 }
 
 void TDrawingArea::mouseReleaseEvent(QMouseEvent* event) {
   const auto button = ButtonOf(event->button());
-  if (button && !FromTouch(*event)) DeliverRelease(*button, event->position());
+  if (button && !FromTouch(*event)) DeliverRelease(*button, CanvasPointAt(event->position()));
 }
 
 }  // namespace platform::qt

@@ -45,10 +45,12 @@ class TDrawingArea : public QWidget {
   // The canvas pixel under a widget position.
   TPoint CanvasPointAt(const QPointF& logical) const;
 
-  // The mouse events of the form, from a widget position.
-  void DeliverMove(const QPointF& logical);
-  void DeliverPress(TMouseButton button, const QPointF& logical);
-  void DeliverRelease(TMouseButton button, const QPointF& logical);
+  // The mouse events of the form, at a canvas pixel.
+  void DeliverMove(TPoint at);
+  void DeliverPress(TMouseButton button, TPoint at);
+  void DeliverRelease(TMouseButton button, TPoint at);
+  // Touch and pen on the drawing.
+  TTouchGestures& Touch() { return *touch_; }
   // A pending long press, drawn over the picture (never into the canvas).
   void ShowPressHint(std::optional<QPointF> logical);
   std::optional<QPointF> PressHint() const { return hint_; }

@@ -16,6 +16,7 @@
 #include "platform/qt/memo_view.h"
 #include "platform/qt/menu_keys.h"
 #include "platform/qt/program_icon.h"
+#include "platform/qt/shortcut_keys.h"
 #include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
 
@@ -40,7 +41,8 @@ TFormWindow::TFormWindow(TForm& form)
   ApplyProgramIdentity(*this, QString::fromStdString(form.Icon));
   setCentralWidget(drawingArea_);
   BuildMenuBar();
-  InstallMenuKeys(*this);
+  shortcuts_ = new TShortcutKeys(*this);
+  InstallMenuKeys(*this, *shortcuts_);
   designSize_ = designOuterSize_;
   zoom_ = new TZoomController(*this);
   const double scale = drawingArea_->WidgetScale();

@@ -16,6 +16,7 @@ namespace platform::qt {
 
 // The real window of one form: menu bar, drawing area, child controls and
 // timers, all built from the form model once, when the form is presented.
+class TShortcutKeys;
 class TZoomController;
 
 class TFormWindow : public QMainWindow {
@@ -27,6 +28,7 @@ class TFormWindow : public QMainWindow {
   QWidget* ControlWidget(const TControl& control) const;
   QTimer* Clock(const TTimer& timer) const;
   TZoomController& Zoom() const { return *zoom_; }
+  TShortcutKeys& Shortcuts() const { return *shortcuts_; }
   // The form's outer size as designed, at 1x.
   QSize DesignOuterSize() const { return designSize_; }
 
@@ -72,6 +74,7 @@ class TFormWindow : public QMainWindow {
   TForm& form_;
   TDrawingArea* drawingArea_;
   TZoomController* zoom_ = nullptr;
+  TShortcutKeys* shortcuts_ = nullptr;
   std::map<const TControl*, QWidget*> controls_;
   std::vector<std::pair<const TTimer*, QTimer*>> timers_;
   QSize designSize_;       // at 1x

@@ -2,40 +2,43 @@
 #include "platform/qt/key_codes.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <utility>
+
+#include "platform/display/input_keys.h"
 
 namespace platform::qt {
 
+namespace {
+
+// Qt's portable names of keys that the browsers name otherwise; the rest
+// ("F10", "Pause", "Home", ...) are the same in both.
+constexpr std::pair<const char*, const char*> BrowserNames[] = {
+    {"Left", "ArrowLeft"},  {"Right", "ArrowRight"}, {"Up", "ArrowUp"},       {"Down", "ArrowDown"},
+    {"Return", "Enter"},    {"Esc", "Escape"},       {"Menu", "ContextMenu"}, {"PgUp", "PageUp"},
+    {"PgDown", "PageDown"}, {"Del", "Delete"},       {"Ins", "Insert"},
+};
+
+}  // namespace
+
+std::string KeyNameOf(const QKeyEvent& event) {
+  const int key = event.key();
+  // Qt's codes of the printable ASCII keys are their characters, letters in
+  // upper case.
+  if (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+    return std::string(1, static_cast<char>(key));
+  if (key == Qt::Key_Enter) return "Enter";  // on the keypad
+  if (key == 0 || key == Qt::Key_unknown) return "";
+  const std::string name = QKeySequence(key).toString(QKeySequence::PortableText).toStdString();
+  for (const auto& [qt, browser] : BrowserNames)
+    if (name == qt) return browser;
+  return name;
+}
+
 std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event) {
   const int key = event.key();
-  if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z))
-    return static_cast<TKeyCode>(key);  // Qt's codes are the upper-case characters
-  switch (key) {
-    case Qt::Key_Left:
-      return VK_LEFT;
-    case Qt::Key_Right:
-      return VK_RIGHT;
-    case Qt::Key_Up:
-      return VK_UP;
-    case Qt::Key_Down:
-      return VK_DOWN;
-    case Qt::Key_Space:
-      return VK_SPACE;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      return VK_RETURN;
-    case Qt::Key_Escape:
-      return VK_ESCAPE;
-    case Qt::Key_Menu:
-      return VK_APPS;
-    case Qt::Key_F10:
-      return VK_F10;
-    case Qt::Key_Pause:
-      return VK_PAUSE;
-    case Qt::Key_Shift:
-      return VK_SHIFT;
-    default:
-      return std::nullopt;
-  }
+  const bool digit = key >= Qt::Key_0 && key <= Qt::Key_9;
+  return KeyCodeOfName(KeyNameOf(event), digit ? DigitCodeName(key - Qt::Key_0) : "");
 }
 
 TShiftState ShiftStateOf(const QKeyEvent& event) {

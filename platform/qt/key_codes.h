@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/forms/forms.h"
 
@@ -9,7 +10,11 @@ class QKeyEvent;
 
 namespace platform::qt {
 
-// The form's key code of a Qt key, for the keys the form model knows.
+// A Qt key by the browsers' name of it (KeyboardEvent.key), the vocabulary
+// of the shared key and shortcut tables: printable keys as their character,
+// the named keys those tables know; "" for others.
+std::string KeyNameOf(const QKeyEvent& event);
+// The form's key code of a Qt key (platform/display/input_keys.h).
 std::optional<TKeyCode> KeyCodeOf(const QKeyEvent& event);
 // Shift, Ctrl and Alt as held with the key.
 TShiftState ShiftStateOf(const QKeyEvent& event);

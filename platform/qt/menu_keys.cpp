@@ -6,13 +6,13 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "platform/qt/shortcut_keys.h"
+
 namespace platform::qt {
 
 namespace {
 
-// F10, or Alt alone: pressed and released with no other key in between.
-// Watched as plain key events: a function key without modifiers does not
-// reliably reach Qt's shortcut map.
+// Alt alone: pressed and released with no other key in between.
 class TAltAlone : public QObject {
  public:
   explicit TAltAlone(QMainWindow& window) : QObject(&window), window_(window) {}
@@ -22,10 +22,6 @@ class TAltAlone : public QObject {
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       armed_ = key->key() == Qt::Key_Alt && !key->isAutoRepeat();
-      if (key->key() == Qt::Key_F10 && key->modifiers() == Qt::NoModifier && Mine(watched)) {
-        OpenMenuBar(window_);
-        return true;
-      }
     } else if (event->type() == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (armed_ && key->key() == Qt::Key_Alt && Mine(watched)) OpenMenuBar(window_);
@@ -54,7 +50,8 @@ void OpenMenuBar(QMainWindow& window) {
   bar->setActiveAction(bar->actions().front());
 }
 
-void InstallMenuKeys(QMainWindow& window) {
+void InstallMenuKeys(QMainWindow& window, TShortcutKeys& shortcuts) {
+  shortcuts.On(TShortcut::MenuBar, [&window] { OpenMenuBar(window); });
   // Key events go to whichever widget has the focus: watch them all.
   QCoreApplication::instance()->installEventFilter(new TAltAlone(window));
 }

@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QShortcut>
 #include <cstdio>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "platform/forms/scene_exchange.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/shortcut_keys.h"
 
 namespace platform::qt {
 namespace {
@@ -57,13 +57,11 @@ void InstallSceneTransfer(TFormWindow& window, const char* programName,
   if (!exchange) return;
   ApplyStartArgument(window, *exchange, programName, arguments);
   // On the window, not on the drawing area: whatever has the keyboard in it.
-  auto* copy = new QShortcut(QKeySequence::Copy, &window);
-  QObject::connect(copy, &QShortcut::activated, &window, [exchange] {
+  window.Shortcuts().On(TShortcut::CopyScene, [exchange] {
     QGuiApplication::clipboard()->setText(QString::fromStdString(exchange->SceneText()));
     TraceEvent("copy");
   });
-  auto* paste = new QShortcut(QKeySequence::Paste, &window);
-  QObject::connect(paste, &QShortcut::activated, &window, [&window, exchange, programName] {
+  window.Shortcuts().On(TShortcut::PasteScene, [&window, exchange, programName] {
     Apply(window, *exchange, programName, QGuiApplication::clipboard()->text().toStdString(),
           "paste");
   });

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/touch_gestures.h"
 
-#include <QLineF>
 #include <QTouchEvent>
+#include <algorithm>
 
+#include "platform/display/pointer_marks.h"
 #include "platform/qt/drawing_area.h"
 
 namespace platform::qt {
 
-TTouchGestures::TTouchGestures(TDrawingArea& area) : area_(area) {
-  longPress_.setSingleShot(true);
-  longPress_.setInterval(LongPressMs);
-  connect(&longPress_, &QTimer::timeout, this, [this] { LongPress(); });
+TTouchGestures::TTouchGestures(TDrawingArea& area)
+    : area_(area), gestures_(*this), clock_([this] { return steady_.elapsed(); }) {
+  steady_.start();
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, [this] { RunDue(); });
 }
 
 bool TTouchGestures::Handle(QEvent& event) {
@@ -21,8 +23,9 @@ bool TTouchGestures::Handle(QEvent& event) {
     case QEvent::TouchEnd:
       break;
     case QEvent::TouchCancel:
-      Cancel();
       event.accept();
+      gestures_.Cancel();
+      ArmTimer();
       return true;
     default:
       return false;
@@ -30,76 +33,57 @@ bool TTouchGestures::Handle(QEvent& event) {
   auto& touch = static_cast<QTouchEvent&>(event);
   event.accept();
   if (touch.points().size() != 1) {
-    Cancel();
-    return true;
+    gestures_.Cancel();  // a second finger
+  } else {
+    const TTouchPoint p = PointAt(touch.points().front().position());
+    if (event.type() == QEvent::TouchBegin)
+      gestures_.Down(p, clock_());
+    else if (event.type() == QEvent::TouchUpdate)
+      gestures_.Move(p);
+    else
+      gestures_.Up(p);
   }
-  const QPointF p = touch.points().front().position();
-  if (event.type() == QEvent::TouchBegin)
-    Begin(p);
-  else if (event.type() == QEvent::TouchUpdate)
-    Update(p);
-  else
-    End(p);
+  ArmTimer();
   return true;
 }
 
-void TTouchGestures::Begin(const QPointF& p) {
-  start_ = last_ = p;
-  state_ = TState::Pending;
-  area_.DeliverMove(p);  // finds the slot under the finger, as hovering does
-  area_.ShowPressHint(p);
-  longPress_.start();
+void TTouchGestures::RunDue() {
+  gestures_.Timer(clock_());
+  ArmTimer();
 }
 
-void TTouchGestures::Update(const QPointF& p) {
-  last_ = p;
-  if (state_ == TState::Dragging) {
-    area_.DeliverMove(p);
+void TTouchGestures::ArmTimer() {
+  const auto deadline = gestures_.Deadline();
+  if (!deadline) {
+    timer_.stop();
     return;
   }
-  if (state_ != TState::Pending || QLineF(start_, p).length() <= Slop) return;
-  longPress_.stop();
-  area_.ShowPressHint(std::nullopt);
-  // Moving off a target drags it; moving off an empty spot does nothing.
-  area_.DeliverMove(start_);
-  if (area_.Form().Tag == 0) {
-    state_ = TState::Finished;
-    return;
-  }
-  state_ = TState::Dragging;
-  area_.DeliverPress(TMouseButton::mbLeft, start_);
-  area_.DeliverMove(p);
+  timer_.start(static_cast<int>(std::clamp<std::int64_t>(*deadline - clock_(), 0, LongPressMs)));
 }
 
-void TTouchGestures::End(const QPointF& p) {
-  longPress_.stop();
-  area_.ShowPressHint(std::nullopt);
-  if (state_ == TState::Pending) {
-    area_.DeliverMove(start_);
-    area_.DeliverPress(TMouseButton::mbLeft, start_);
-    area_.DeliverRelease(TMouseButton::mbLeft, start_);
-  } else if (state_ == TState::Dragging) {
-    area_.DeliverRelease(TMouseButton::mbLeft, p);
-  }
-  state_ = TState::Idle;
+TTouchPoint TTouchGestures::PointAt(const QPointF& logical) const {
+  return {logical.x(), logical.y(), area_.CanvasPointAt(logical)};
 }
 
-void TTouchGestures::Cancel() {
-  longPress_.stop();
-  area_.ShowPressHint(std::nullopt);
-  if (state_ == TState::Dragging) area_.DeliverRelease(TMouseButton::mbLeft, last_);
-  state_ = TState::Finished;
+void TTouchGestures::Move(TPoint at) {
+  area_.DeliverMove(at);
 }
 
-// The press may open a modal box (no free target slot); the gesture is over
-// before it does.
-void TTouchGestures::LongPress() {
-  if (state_ != TState::Pending) return;
-  state_ = TState::Finished;
-  area_.ShowPressHint(std::nullopt);
-  area_.DeliverMove(start_);
-  area_.DeliverPress(TMouseButton::mbRight, start_);
-  area_.DeliverRelease(TMouseButton::mbRight, start_);
+void TTouchGestures::Press(TMouseButton button, TPoint at) {
+  area_.DeliverPress(button, at);
+}
+
+void TTouchGestures::Release(TMouseButton button, TPoint at) {
+  area_.DeliverRelease(button, at);
+}
+
+bool TTouchGestures::OverTarget() const {
+  return IsCrossCursor(area_.Form().Cursor.Get());
+}
+
+void TTouchGestures::ShowPressHint(bool shown) {
+  const TTouchPoint& at = gestures_.Start();
+  area_.ShowPressHint(shown ? std::optional<QPointF>(QPointF(at.X, at.Y)) : std::nullopt);
 }
 
 }  // namespace platform::qt

@@ -1,49 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointF>
 #include <QTimer>
+#include <cstdint>
+#include <functional>
+
+#include "platform/display/input_gestures.h"
 
 class QEvent;
-class QTouchEvent;
 
 namespace platform::qt {
 
 class TDrawingArea;
 
-// Turns one finger or pen on a touch screen into the mouse actions the
-// programs know, at the touched point:
-//   tap                                   move, left press, left release
-//   press held ~500 ms, moving a few px   move, right press, right release
-//   touch on a target that then moves     move, left press, moves, release
-// Every press comes right after a move at its point, since a press acts on
-// the slot that the last move found. A second finger cancels the gesture.
-class TTouchGestures : public QObject {
+// Feeds one finger or pen on a touch screen to the shared gesture rules
+// (platform/display/input_gestures.h), which answer with the form's mouse
+// actions at the touched canvas pixel; arms the one timer they ask for.
+class TTouchGestures : public QObject, private TGestureActions {
  public:
-  static constexpr int LongPressMs = 500;
-  // Logical pixels a finger may wander and still be pressing in place.
-  static constexpr double Slop = 8.0;
+  static constexpr int LongPressMs = static_cast<int>(platform::TTouchGestures::LongPressMs);
+  using TClock = std::function<std::int64_t()>;
 
   explicit TTouchGestures(TDrawingArea& area);
 
   // True when the event was a touch event and has been taken.
   bool Handle(QEvent& event);
 
- private:
-  enum class TState { Idle, Pending, Dragging, Finished };
+  // The clock the gestures read, in milliseconds: a steady one unless
+  // another is set (a test's own).
+  void SetClock(TClock clock) { clock_ = std::move(clock); }
+  // Does what is due by the clock: the long press, once its time has come.
+  void RunDue();
+  bool TimerArmed() const { return timer_.isActive(); }
 
-  void Begin(const QPointF& p);
-  void Update(const QPointF& p);
-  void End(const QPointF& p);
-  void Cancel();
-  void LongPress();
+ private:
+  void Move(TPoint at) override;
+  void Press(TMouseButton button, TPoint at) override;
+  void Release(TMouseButton button, TPoint at) override;
+  bool OverTarget() const override;
+  void ShowPressHint(bool shown) override;
+
+  TTouchPoint PointAt(const QPointF& logical) const;
+  void ArmTimer();
 
   TDrawingArea& area_;
-  QTimer longPress_;
-  TState state_ = TState::Idle;
-  QPointF start_;
-  QPointF last_;
+  platform::TTouchGestures gestures_;
+  QTimer timer_;
+  QElapsedTimer steady_;
+  TClock clock_;
 };
 
 }  // namespace platform::qt

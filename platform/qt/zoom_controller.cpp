@@ -2,18 +2,17 @@
 #include "platform/qt/zoom_controller.h"
 
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <cmath>
 
 #include "platform/display/zoom.h"
 #include "platform/qt/event_trace.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/memo_view.h"
+#include "platform/qt/shortcut_keys.h"
 
 namespace platform::qt {
 
@@ -62,31 +61,16 @@ int TZoomController::LargestWindowedQuarters() const {
 }
 
 void TZoomController::InstallShortcuts() {
-  auto bind = [this](const QKeySequence& keys, void (TZoomController::*action)()) {
-    auto* shortcut = new QShortcut(keys, &window_);
-    connect(shortcut, &QShortcut::activated, this, [this, action] {
+  auto bind = [this](TShortcut shortcut, void (TZoomController::*action)()) {
+    window_.Shortcuts().On(shortcut, [this, action] {
       (this->*action)();
       TraceEvent("zoom");  // handled, also where the zoom could not change
     });
   };
-  bind(QKeySequence::ZoomIn, &TZoomController::ZoomIn);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_Equal), &TZoomController::ZoomIn);  // + unshifted
-  bind(QKeySequence::ZoomOut, &TZoomController::ZoomOut);
-  bind(QKeySequence(Qt::CTRL | Qt::Key_0), &TZoomController::ResetZoom);
-  // F11 without modifiers, like F10, is watched as a plain key event.
-  QCoreApplication::instance()->installEventFilter(this);
-}
-
-bool TZoomController::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      static_cast<QWidget*>(watched)->window() == &window_) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_F11 && key->modifiers() == Qt::NoModifier && !key->isAutoRepeat()) {
-      ToggleFullScreen();
-      return true;
-    }
-  }
-  return QObject::eventFilter(watched, event);
+  bind(TShortcut::ZoomIn, &TZoomController::ZoomIn);
+  bind(TShortcut::ZoomOut, &TZoomController::ZoomOut);
+  bind(TShortcut::ResetZoom, &TZoomController::ResetZoom);
+  window_.Shortcuts().On(TShortcut::FullScreen, [this] { ToggleFullScreen(); });
 }
 
 // The window at the next step: the shown canvas plus frame and menu bar,

@@ -41,9 +41,6 @@ class TZoomController : public QObject {
   // Fonts and places of the menus and child controls for the current zoom.
   void ScaleWidgets();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   int Quarters() const;
   int LargestWindowedQuarters() const;

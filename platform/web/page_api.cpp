@@ -8,14 +8,8 @@
 #include <vector>
 
 #include "platform/forms/scene_exchange.h"
+#include "platform/web/page_export.h"
 #include "platform/web/presenter.h"
-
-#ifdef __EMSCRIPTEN__
-#include <emscripten/emscripten.h>
-#define BQ_EXPORT EMSCRIPTEN_KEEPALIVE
-#else
-#define BQ_EXPORT
-#endif
 
 namespace platform::web {
 
@@ -64,6 +58,15 @@ platform::web::TPresenter presenter;
 
 void SetPageBackend(TWebBackend* backend) {
   pageBackend = backend;
+  ResetPageInput();
+}
+
+TWebBackend* PageBackend() {
+  return pageBackend;
+}
+
+std::string_view PageText() {
+  return {textBuffer.data(), textBuffer.size()};
 }
 
 }  // namespace platform::web

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/web/web_backend.h"
 
@@ -10,6 +11,11 @@ namespace platform::web {
 // The backend that the page's entry points below talk to; the program's
 // web main sets it before the form is created.
 void SetPageBackend(TWebBackend* backend);
+TWebBackend* PageBackend();
+// What the page last put into the text buffer (bq_text_buffer).
+std::string_view PageText();
+// Keys and touches start afresh (page_input.cpp).
+void ResetPageInput();
 
 }  // namespace platform::web
 
@@ -59,4 +65,18 @@ std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
 const char* bq_scene_text();
 char* bq_text_buffer(std::int32_t length);
 std::int32_t bq_apply_scene_text(std::int32_t length);
+// A key by the browser's names, KeyboardEvent.key then .code, `keyLength`
+// and `codeLength` bytes of the text buffer: the form's key code, -1 for a
+// key the form does not know (platform/display/input_keys.h).
+std::int32_t bq_key_code(std::int32_t keyLength, std::int32_t codeLength);
+// The shortcut of KeyboardEvent.key (the text buffer's first `keyLength`
+// bytes) with the shift bits: its name (ShortcutName), "" for none.
+const char* bq_shortcut(std::int32_t keyLength, std::int32_t shift);
+// One finger or pen (platform/display/input_gestures.h), kind 0 down, 1
+// move, 2 up, 3 cancel, 4 the page's timer ran out (other kinds: nothing),
+// at CSS pixel (x, y) over the canvas pixel (canvasX, canvasY), with the
+// page's clock in ms. Returns [the hint shown (0/1), its canvas x, y, the
+// clock's time to call kind 4 at, -1 for none].
+const double* bq_touch(std::int32_t kind, double x, double y, std::int32_t canvasX,
+                       std::int32_t canvasY, double nowMs);
 }

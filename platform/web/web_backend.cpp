@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/display/design_density.h"
+#include "platform/display/pointer_marks.h"
 #include "platform/display/zoom.h"
 #include "platform/web/canvas_packet.h"
 #include "platform/web/json_writer.h"
@@ -122,7 +123,11 @@ std::string TWebBackend::TakeAccess() {
     const TKeyCursor& cursor = form_->KeyCursor();
     json.Key("cursor").BeginObject().Key("shown").Bool(cursor.Shown);
     json.Key("x").Int(cursor.Position.X).Key("y").Int(cursor.Position.Y);
-    json.Key("carrying").Bool(cursor.Carrying).EndObject();
+    json.Key("carrying").Bool(cursor.Carrying);
+    // The ring's canvas pixels, and its frame in CSS pixels around them.
+    const TRect ring = KeyCursorRing(cursor.Position);
+    json.Key("ring").BeginArray().Int(ring.Left).Int(ring.Top).Int(ring.Right).Int(ring.Bottom);
+    json.EndArray().Key("frame").Int(KeyCursorFrame).EndObject();
   }
   json.Key("said").BeginArray();
   for (const std::string& text : announcements_) json.String(text);
@@ -257,7 +262,7 @@ std::string TWebBackend::TakeUpdates() {
     json.Null();
   else
     json.BeginArray().Int(dirty.Left).Int(dirty.Top).Int(dirty.Right).Int(dirty.Bottom).EndArray();
-  json.Key("cursor").Int(form_ ? form_->Cursor.Get() : crDefault);
+  json.Key("cursor").String(CssCursorName(form_ ? form_->Cursor.Get() : crDefault));
   json.Key("visible").BeginArray();
   if (form_)
     for (const TControl* control : form_->Controls()) json.Bool(control->Visible);

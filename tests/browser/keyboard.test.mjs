@@ -151,3 +151,14 @@ test("the menu bar by keys: arrows along it, into Anhalten's drop-down, Escape o
   assert.equal(outline, "solid", "a visible focus ring");
   await page.context().close();
 });
+
+test("F10 opens the menu bar from the drawing, as on the desktop", async () => {
+  const { page, errors } = await openProgram(shared.browser, shared.server.origin, "brisel");
+  await tabTo(page, "canvas");
+  await press(page, "F10");
+  assert.equal(await focused(page), "MenNeu");
+  await press(page, "ArrowRight");
+  assert.equal(await focused(page), "MenHalt");
+  assert.deepEqual(errors, []);
+  await page.context().close();
+});

@@ -4,7 +4,7 @@
 // a target; a hint shows while a long press is pending.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Drawing, Green, Red, countNear, eventually, nextTick, openProgram, pagePoint, sharedBrowser, sleep } from "./harness.mjs";
+import { Drawing, Green, Red, countNear, eventually, nextTick, openProgram, pagePoint, sharedBrowser } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -26,9 +26,9 @@ class Finger {
   async longPress(cx, cy, checkHint) {
     const [x, y] = await pagePoint(this.page, cx, cy);
     await this.send("touchStart", x, y);
-    await sleep(200);
     await checkHint?.();
-    await sleep(500);
+    // The hint leaves when the long press has fired.
+    await this.page.locator(".press-hint").waitFor({ state: "detached" });
     await this.send("touchEnd");
   }
   async drag([fromX, fromY], [toX, toY], steps = 8) {

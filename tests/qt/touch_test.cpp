@@ -29,12 +29,32 @@ void Tap(WindowDriver& d, QPoint p) {
   QTest::touchEvent(d.window, TouchScreen()).release(0, p, &d.Area());
 }
 
+// The gestures' clock, moved by the tests: a long press fires when they say.
+std::int64_t fakeNow = 0;
+
+void UseFakeClock(WindowDriver& d) {
+  d.Area().Touch().SetClock([] { return fakeNow; });
+}
+
+// The time of a long press passes on the gestures' clock.
+void PassLongPress(WindowDriver& d) {
+  fakeNow += platform::qt::TTouchGestures::LongPressMs;
+  d.Area().Touch().RunDue();
+}
+
 // Holds a finger still past the long press; probe runs while it is pending.
 void LongPress(WindowDriver& d, QPoint p, const std::function<void()>& whilePending = {}) {
+  UseFakeClock(d);
   QTest::touchEvent(d.window, TouchScreen()).press(0, p, &d.Area());
   if (whilePending) whilePending();
+  ASSERT_TRUE(d.Area().PressHint()) << "pending";
+  fakeNow += platform::qt::TTouchGestures::LongPressMs - 1;
+  d.Area().Touch().RunDue();
+  ASSERT_TRUE(d.Area().PressHint()) << "a millisecond early: still pending";
+  PassLongPress(d);
   // The hint goes when the long press has fired.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !d.Area().PressHint(); }, 5000));
+  ASSERT_FALSE(d.Area().PressHint());
+  EXPECT_FALSE(d.Area().Touch().TimerArmed());
   QTest::touchEvent(d.window, TouchScreen()).release(0, p, &d.Area());
 }
 
@@ -70,10 +90,13 @@ TEST_F(BriselTouch, TwoFingersCancelAndATouchMovedFromAnEmptySpotDoesNothing) {
   QTest::touchEvent(window, TouchScreen())
       .release(0, QPoint(300, 300), &Area())
       .release(1, QPoint(350, 300), &Area());
+  UseFakeClock(*this);
   QTest::touchEvent(window, TouchScreen()).press(0, QPoint(300, 200), &Area());
   QTest::touchEvent(window, TouchScreen()).move(0, QPoint(360, 240), &Area());
+  EXPECT_FALSE(Area().Touch().TimerArmed()) << "no long press after a move";
+  PassLongPress(*this);
   QTest::touchEvent(window, TouchScreen()).release(0, QPoint(360, 240), &Area());
-  QTest::qWait(platform::qt::TTouchGestures::LongPressMs + 100);
+  PassLongPress(*this);
   EXPECT_EQ(scene->ZeigerTable[0].Position, (TPoint{150, 300}));
   EXPECT_EQ(TargetCount(), 0);
 }

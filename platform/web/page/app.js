@@ -2,7 +2,7 @@
 import { PageAccess } from "./accessibility.js";
 import { FormTimers } from "./form_timer.js";
 import { servedWithSite } from "./install.js";
-import { KeyboardInput } from "./keyboard.js";
+import { KeyboardInput, shiftOf } from "./keyboard.js";
 import { buildMenuBar } from "./menu_bar.js";
 import { MessageBox } from "./message_box.js";
 import { PointerInput } from "./pointer_input.js";
@@ -90,11 +90,12 @@ export async function start(createModule, startPresenter = null) {
     return updates;
   }
 
-  const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)));
+  const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)),
+                           (event) => api.shortcutOf(event.key, shiftOf(event)) === "menu-bar");
   document.body.append(bar, access.main);
   stage.onControlClick = (index) => input((a) => a.controlClick(index));
   new PointerInput(stage, input);
-  keyboard = new KeyboardInput(stage, input);
+  keyboard = new KeyboardInput(stage, input, api);
   const fit = () => {
     stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
     keyboard.place();

@@ -4,23 +4,19 @@
 // (Tab, Ctrl+C, Ctrl+V, ...) keep their usual meaning. The cursor is shown
 // over the picture, never in it, while the drawing has the focus and the
 // keyboard was used on it last.
-const Codes = { ArrowLeft: 0x25, ArrowUp: 0x26, ArrowRight: 0x27, ArrowDown: 0x28, " ": 0x20,
-                Enter: 0x0d, Escape: 0x1b, ContextMenu: 0x5d, F10: 0x79, Pause: 0x13 };
 const Shift = 1, Alt = 2, Ctrl = 4;
-const Reach = 4;  // canvas pixels from the cursor's pixel to its ring
 
-// The form's key code: named keys, letters as typed, digits by their place.
-export function keyCode(event) {
-  if (event.key in Codes) return Codes[event.key];
-  if (/^Digit[0-9]$/.test(event.code)) return event.code.charCodeAt(5);
-  if (/^[a-zA-Z]$/.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
-  return null;
+// The form's shift bits of a key event.
+export function shiftOf(event) {
+  return (event.shiftKey ? Shift : 0) | (event.altKey ? Alt : 0) |
+         (event.ctrlKey || event.metaKey ? Ctrl : 0);
 }
 
 export class KeyboardInput {
-  constructor(stage, dispatch) {
+  // api: asked for the key codes and shortcuts (program_api.js).
+  constructor(stage, dispatch, api) {
     this.stage = stage;
-    this.cursor = { shown: false, x: 0, y: 0, carrying: false };
+    this.cursor = { shown: false, carrying: false, ring: [0, 0, 0, 0], frame: 0 };
     this.inUse = false;
     this.ring = document.createElement("div");
     this.ring.className = "key-cursor";
@@ -28,10 +24,10 @@ export class KeyboardInput {
     stage.element.append(this.ring);
     const canvas = stage.canvas;
     canvas.addEventListener("keydown", (event) => {
-      const code = keyCode(event);
+      const shift = shiftOf(event);
+      if (api.shortcutOf(event.key, shift) !== "") return;  // the window's key, not the form's
+      const code = api.keyCode(event.key, event.code);
       if (code === null) return;
-      const shift = (event.shiftKey ? Shift : 0) | (event.altKey ? Alt : 0) |
-                    (event.ctrlKey || event.metaKey ? Ctrl : 0);
       let used = false;
       dispatch((api) => { used = api.keyDown(code, shift) === 1; });
       if (!used) return;
@@ -54,13 +50,14 @@ export class KeyboardInput {
   }
 
   place() {
-    const { shown, x, y, carrying } = this.cursor;
+    const { shown, ring, frame, carrying } = this.cursor;
     this.ring.hidden = !(shown && this.inUse && document.activeElement === this.stage.canvas);
     if (this.ring.hidden) return;
-    const [left, top] = this.stage.toStage(x - Reach, y - Reach);
-    const [right, bottom] = this.stage.toStage(x + Reach, y + Reach);
-    Object.assign(this.ring.style, { left: `${left - 4}px`, top: `${top - 4}px`,
-                                     width: `${right - left + 8}px`, height: `${bottom - top + 8}px` });
+    // The ring's pixels' outer edges, the frame outside them.
+    const [left, top, right, bottom] = ring.map((edge) => edge * this.stage.cssScale);
+    Object.assign(this.ring.style, { left: `${left - frame}px`, top: `${top - frame}px`,
+                                     width: `${right - left + 2 * frame}px`,
+                                     height: `${bottom - top + 2 * frame}px` });
     this.ring.classList.toggle("carrying", carrying);
   }
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
-// It is returned inside a navigation landmark.
-export function buildMenuBar(items, click) {
+// It is returned inside a navigation landmark. isMenuKey(event): whether a
+// key opens the bar (F10 by the shared shortcuts).
+export function buildMenuBar(items, click, isMenuKey) {
   const landmark = document.createElement("nav");
   landmark.setAttribute("aria-label", "Menü");
   const bar = document.createElement("div");
@@ -72,6 +73,12 @@ export function buildMenuBar(items, click) {
     document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
   }
   addMenuKeys(bar, dropdowns, closeAll);
+  document.addEventListener("keydown", (event) => {
+    if (event.repeat || !isMenuKey(event)) return;
+    event.preventDefault();
+    closeAll();
+    bar.querySelector("button")?.focus();
+  });
   return landmark;
 }
 

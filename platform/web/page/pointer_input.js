@@ -4,19 +4,17 @@
 // Mouse: every press is preceded by a move to its point (the press acts on
 // the slot the last move found); the pointer stays captured during a drag,
 // so moves and the release beyond the drawing still arrive.
-// Touch and pen: a tap is a move, a left press and a release there; a touch
-// that starts on a target and moves drags it; a long press (LongPressMs
-// without moving more than TouchSlop) is a right press and release there.
-const LongPressMs = 500;
-const TouchSlop = 8;  // CSS pixels
+// Touch and pen: a tap is a left click, a long press a right click, a touch
+// that starts on a target and moves drags it (platform/display/input_gestures.h).
 const Buttons = { 0: 0, 2: 1, 1: 2 };  // DOM button -> left, right, middle
-const CrossCursor = -3;  // shown over a target after a move
 
 export class PointerInput {
   constructor(stage, dispatch) {
     this.stage = stage;
     this.dispatch = dispatch;  // runs one form event and shows what changed
-    this.touch = null;
+    this.touchId = null;  // the finger or pen the gesture follows
+    this.timer = null;
+    this.hint = null;
     const canvas = stage.canvas;
     canvas.addEventListener("contextmenu", (e) => e.preventDefault());
     canvas.addEventListener("pointerdown", (e) => this.down(e));
@@ -53,75 +51,58 @@ export class PointerInput {
     this.dispatch((api) => api.mouseUp(button, x, y));
   }
 
+  // Touch and pen go to the shared gesture rules in the module, which answer
+  // with the form's mouse events; the page shows the hint and arms the
+  // timer they ask for. A second finger cancels the gesture.
   touchDown(e) {
-    if (this.touch) return;  // one finger at a time
+    if (this.touchId !== null) return this.touch("cancel");
+    this.touchId = e.pointerId;
     this.stage.canvas.setPointerCapture(e.pointerId);
-    const [x, y] = this.at(e);
-    const onTarget = this.dispatch((api) => api.mouseMove(x, y)).cursor === CrossCursor;
-    this.touch = { id: e.pointerId, x, y, clientX: e.clientX, clientY: e.clientY,
-                   onTarget, dragging: false, timer: null, hint: this.showHint(x, y) };
-    this.touch.timer = setTimeout(() => this.longPress(), LongPressMs);
+    this.touch("down", e);
   }
 
   touchMove(e) {
-    const touch = this.touch;
-    if (!touch || touch.id !== e.pointerId || touch.done) return;
-    const [x, y] = this.at(e);
-    if (!touch.dragging) {
-      if (Math.hypot(e.clientX - touch.clientX, e.clientY - touch.clientY) <= TouchSlop) return;
-      this.endPending();
-      if (!touch.onTarget) { touch.done = true; return; }
-      touch.dragging = true;
-      this.dispatch((api) => api.mouseDown(0, touch.x, touch.y));
-    }
-    this.dispatch((api) => api.mouseMove(x, y));
+    if (e.pointerId === this.touchId) this.touch("move", e);
   }
 
   touchUp(e) {
-    const touch = this.touch;
-    if (!touch || touch.id !== e.pointerId) return;
-    this.endPending();
-    this.touch = null;
-    if (touch.done) return;
-    if (touch.dragging) {
-      const [x, y] = this.at(e);
-      this.dispatch((api) => api.mouseUp(0, x, y));
-    } else {
-      this.dispatch((api) => { api.mouseDown(0, touch.x, touch.y); api.mouseUp(0, touch.x, touch.y); });
-    }
+    if (e.pointerId !== this.touchId) return;
+    this.touchId = null;
+    this.touch("up", e);
   }
 
   cancel(e) {
-    const touch = this.touch;
-    if (!touch || touch.id !== e.pointerId) return;
-    this.endPending();
-    this.touch = null;
-    if (touch.dragging) this.dispatch((api) => api.mouseUp(0, touch.x, touch.y));
+    if (e.pointerId !== this.touchId) return;
+    this.touchId = null;
+    this.touch("cancel");
   }
 
-  longPress() {
-    const touch = this.touch;
-    this.endPending();
-    if (!touch) return;
-    touch.done = true;
-    this.dispatch((api) => { api.mouseDown(1, touch.x, touch.y); api.mouseUp(1, touch.x, touch.y); });
+  // One call into the gestures at the event's points, then the hint and
+  // the timer as they now stand.
+  touch(kind, e = null) {
+    const [x, y] = e ? this.at(e) : [0, 0];
+    let state = null;
+    this.dispatch((api) => { state = api.touch(kind, e?.clientX, e?.clientY, x, y); });
+    if (!state) return;  // the program has ended
+    this.showHint(state.hint);
+    clearTimeout(this.timer);
+    if (state.due !== null)
+      this.timer = setTimeout(() => this.touch("timer"), Math.max(0, state.due - performance.now()));
   }
 
-  endPending() {
-    const touch = this.touch;
-    if (!touch) return;
-    clearTimeout(touch.timer);
-    touch.hint?.remove();
-    touch.hint = null;
-  }
-
-  showHint(x, y) {
-    const hint = document.createElement("div");
-    hint.className = "press-hint";
-    const [left, top] = this.stage.toStage(x, y);
-    hint.style.left = `${left}px`;
-    hint.style.top = `${top}px`;
-    this.stage.element.append(hint);
-    return hint;
+  // The hint over the drawing while a long press is pending, or none.
+  showHint(at) {
+    if (!at) {
+      this.hint?.remove();
+      this.hint = null;
+      return;
+    }
+    if (this.hint) return;
+    this.hint = document.createElement("div");
+    this.hint.className = "press-hint";
+    const [left, top] = this.stage.toStage(...at);
+    this.hint.style.left = `${left}px`;
+    this.hint.style.top = `${top}px`;
+    this.stage.element.append(this.hint);
   }
 }

@@ -2,6 +2,18 @@
 // The WebAssembly module's entry points (page_api.h) as plain functions.
 export function bindApi(module) {
   const text = (pointer) => module.UTF8ToString(pointer);
+  const encoder = new TextEncoder();
+  // Short texts one after the other into the module's text buffer; their
+  // lengths in bytes.
+  const put = (...texts) => {
+    const bytes = texts.map((value) => encoder.encode(String(value).slice(0, 64)));
+    let at = module._bq_text_buffer(bytes.reduce((sum, part) => sum + part.length, 0));
+    for (const part of bytes) {
+      module.HEAPU8.set(part, at);
+      at += part.length;
+    }
+    return bytes.map((part) => part.length);
+  };
   // Views of the module's memory, made again when it grows (a new buffer).
   let heap32 = null;
   let image = null;
@@ -19,6 +31,23 @@ export function bindApi(module) {
     timerFire: (index) => module._bq_timer_fire(index),
     messageClosed: () => module._bq_message_closed(),
     keyDown: (code, shift) => module._bq_key_down(code, shift),
+    // The form's key code of a KeyboardEvent's key and code, null for none.
+    keyCode(key, code) {
+      const value = module._bq_key_code(...put(key, code));
+      return value < 0 ? null : value;
+    },
+    // What the key with the shift bits does around the form: "" nothing,
+    // "copy-scene", "paste-scene", "zoom-in", ..., "menu-bar".
+    shortcutOf: (key, shift) => text(module._bq_shortcut(...put(key), shift)),
+    // One finger or pen (kind: "down", "move", "up", "cancel", "timer"):
+    // its client and canvas pixel, the page's clock; then { hint: [x, y] or
+    // null, due: the clock's time for the "timer" or null }.
+    touch(kind, x = 0, y = 0, cx = 0, cy = 0) {
+      const code = ["down", "move", "up", "cancel", "timer"].indexOf(kind);
+      const state = module._bq_touch(code, x, y, cx, cy, performance.now());
+      const [hint, hx, hy, due] = new Float64Array(module.HEAPU8.buffer, state, 4);
+      return { hint: hint ? [hx, hy] : null, due: due < 0 ? null : due };
+    },
     accessChanged: () => module._bq_access_changed() === 1,
     takeAccess: () => JSON.parse(text(module._bq_take_access())),
     describeForm: () => JSON.parse(text(module._bq_describe_form())),

@@ -187,7 +187,8 @@ export class Stage {
     visible.forEach((shown, index) => { this.controls[index].element.hidden = !shown; });
   }
 
+  // cursor: its CSS name, as the module gives it.
   setCursor(cursor) {
-    this.canvas.style.cursor = cursor === -3 ? "crosshair" : "default";
+    this.canvas.style.cursor = cursor;
   }
 }

@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/forms/form_keys.h"
+
+namespace platform {
+
+// What a key combination does in the window around the form, before the
+// form sees the key.
+enum class TShortcut : std::uint8_t {
+  None,
+  CopyScene,   // Ctrl+C
+  PasteScene,  // Ctrl+V
+  ZoomIn,      // Ctrl+Plus, also Ctrl+= (Plus unshifted on US keyboards)
+  ZoomOut,     // Ctrl+Minus
+  ResetZoom,   // Ctrl+0
+  FullScreen,  // F11
+  MenuBar,     // F10
+};
+
+// The shortcut of a key, named as KeyboardEvent.key names it (letters in
+// either case), with the shift bits held (ssShift, ssCtrl, ssAlt).
+TShortcut ShortcutOf(std::string_view key, std::uint32_t shift);
+
+// Its name for the page: "copy-scene", ..., "menu-bar"; "" for None.
+const char* ShortcutName(TShortcut shortcut);
+
+}  // namespace platform
