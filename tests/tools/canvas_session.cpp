@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/animation.h"
+#include "core/intensity_map.h"
 #include "core/mouse.h"
 #include "platform/canvas/canvas.h"
 #include "tests/support/canvas_hash.h"
@@ -79,6 +81,39 @@ core::TExperiment RandomExperiment(TScript& script, const core::TProgramDescript
   return experiment;
 }
 
+// The intensity map of a source and a grating, its values' bits and its
+// shades in one hash: the map is the same everywhere, too.
+std::uint64_t MapHash(const core::TProgramDescription& program, const core::TGitter& grating,
+                      TPoint source, std::int32_t width, std::int32_t height) {
+  core::TIntensityMap map;
+  map.Start(program, grating, source, width, height);
+  while (!map.Step(1 << 22)) {
+  }
+  std::uint64_t hash = testsupport::FnvOffset;
+  for (std::int32_t y = 0; y < map.Height(); ++y)
+    for (std::int32_t x = 0; x < map.Width(); ++x) {
+      std::uint64_t bits = 0;
+      const double value = map.IntensityAt(x, y);
+      std::memcpy(&bits, &value, sizeof bits);
+      unsigned char bytes[12];
+      for (int i = 0; i < 8; ++i) bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+      for (int i = 0; i < 4; ++i)
+        bytes[8 + i] = static_cast<unsigned char>(map.ShadeAt(x, y) >> (8 * i));
+      hash = testsupport::Fnv1a(bytes, sizeof bytes, hash);
+    }
+  return hash;
+}
+
+void PrintMapHash(const core::TProgramDescription& program, const core::TScene& scene,
+                  std::int32_t width, std::int32_t height) {
+  const TPoint source = scene.ZeigerTable[0].Position;
+  std::printf(
+      "%.*s map %dx%d source %d,%d %016llx\n", static_cast<int>(program.Name.size()),
+      program.Name.data(), static_cast<int>(width), static_cast<int>(height),
+      static_cast<int>(source.X), static_cast<int>(source.Y),
+      static_cast<unsigned long long>(MapHash(scene.Model, scene.Gitter, source, width, height)));
+}
+
 void Run(const core::TProgramDescription& program, std::int32_t events, std::int32_t every,
          bool changesArrangement) {
   core::TScene scene(program);
@@ -117,6 +152,11 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
                   static_cast<int>(event),
                   static_cast<unsigned long long>(testsupport::CanvasHash(area.Canvas)));
   }
+  PrintMapHash(program, scene, area.Canvas.Width(), area.Canvas.Height());
+  // And at the programs' own client size with a source set by hand.
+  core::ResetScene(scene, 819, 541);
+  core::InitZeiger(scene.ZeigerTable[0], {200, 150}, core::TZeigerKind::Source);
+  PrintMapHash(program, scene, 819, 541);
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Times the intensity map at the programs' client size where no benchmark
+// library runs (WebAssembly under node): the coarse picture and the whole
+// map, with the step budget a host gives between two ticks. Prints the
+// median and the spread of several runs. Run by hand; not a test.
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "core/intensity_map.h"
+#include "core/scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
+
+void Time(const core::TProgramDescription& program, std::int64_t budget, int runs) {
+  core::TScene scene(program);
+  core::ResetScene(scene, 819, 541);
+  std::vector<double> coarse, full;
+  core::TIntensityMap map;
+  for (int run = 0; run < runs; ++run) {
+    const Clock::time_point start = Clock::now();
+    map.Start(program, scene.Gitter, {200, 150}, 819, 541);
+    while (map.Level() < 1) map.Step(budget);
+    coarse.push_back(Milliseconds(Clock::now() - start));
+    while (!map.Step(budget)) {
+    }
+    full.push_back(Milliseconds(Clock::now() - start));
+  }
+  std::sort(coarse.begin(), coarse.end());
+  std::sort(full.begin(), full.end());
+  const auto median = [](const std::vector<double>& v) { return v[v.size() / 2]; };
+  std::printf("%-8.*s coarse %7.1f ms (%.1f..%.1f)  full %7.1f ms (%.1f..%.1f)\n",
+              static_cast<int>(program.Name.size()), program.Name.data(), median(coarse),
+              coarse.front(), coarse.back(), median(full), full.front(), full.back());
+}
+
+}  // namespace
+
+int main() {
+  constexpr std::int64_t Budget = 1'000'000;  // units a step; see TIntensityMap
+  constexpr int Runs = 9;
+  Time(core::BriselProgram, Budget, Runs);
+  Time(core::QuarnetProgram, Budget, Runs);
+  return 0;
+}
