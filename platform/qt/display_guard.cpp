@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/display_guard.h"
 
-#include <xcb/xcb.h>
-
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
 #include <QMainWindow>
 #include <QtGlobal>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,15 +94,27 @@ void EndOnExitFromLoop() {
   if (State().Active) EndConnectionLost();
 }
 
+// Qt's xcb platform hands each X event over as it came on the wire (32
+// bytes, the X protocol's layout): the code in the first byte (the top bit
+// marks events sent by another client), a DestroyNotify's window at byte 8.
+// Read from there, this needs no X library, and so serves whether the host
+// was built with its X11 path or not.
+std::optional<WId> DestroyedWindow(const unsigned char* event) {
+  constexpr unsigned char DestroyNotify = 17;
+  if ((event[0] & 0x7F) != DestroyNotify) return std::nullopt;
+  std::uint32_t window = 0;
+  std::memcpy(&window, event + 8, sizeof window);  // in the client's byte order
+  return WId{window};
+}
+
 class TMainWindowLossFilter : public QAbstractNativeEventFilter {
  public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     if (type != "xcb_generic_event_t") return false;
-    const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
-    const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+    const auto destroyed = DestroyedWindow(static_cast<const unsigned char*>(message));
+    if (!destroyed) return false;
     for (QWidget* widget : QApplication::topLevelWidgets())
-      if (qobject_cast<QMainWindow*>(widget) && widget->internalWinId() == destroyed->window)
+      if (qobject_cast<QMainWindow*>(widget) && widget->internalWinId() == *destroyed)
         EndWithoutWindow();
     return false;
   }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing area's way past Qt's backing store on X11: what a tick
-// changed, put from shared memory (platform/qt/x11_presenter.h).
+// changed, put from shared memory (platform/qt/x11_presenter.h). Built
+// without the X11 path, the presenter never exists and Qt's store serves.
+#include <QGuiApplication>
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
@@ -60,12 +62,14 @@ std::vector<TRect> TDrawingArea::TakeCanvasChanges() {
   return changed;
 }
 
-// Made once the window is on the screen; it watches the window's exposes.
+// Made once the window is on the screen, and only on Qt's xcb platform
+// (elsewhere Qt's backing store serves); it watches the window's exposes.
 TX11Presenter* TDrawingArea::Presenter() {
   QWindow* handle = window()->windowHandle();
   if (!presenterTried_ && handle && isVisible()) {
     presenterTried_ = true;
-    presenter_ = TX11Presenter::For(*handle);
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+      presenter_ = TX11Presenter::For(*handle);
     if (presenter_) handle->installEventFilter(this);
   }
   return PutsDirectly() ? presenter_.get() : nullptr;

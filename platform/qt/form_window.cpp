@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -17,7 +18,6 @@
 #include "platform/qt/menu_keys.h"
 #include "platform/qt/program_icon.h"
 #include "platform/qt/shortcut_keys.h"
-#include "platform/qt/window_manager.h"
 #include "platform/qt/zoom_controller.h"
 
 namespace platform::qt {
@@ -83,14 +83,15 @@ QTimer* TFormWindow::Clock(const TTimer& timer) const {
 }
 
 void TFormWindow::ShowAndActivate() {
-  frameExpected_ = WindowManagerFramesWindows();
+  frame_ = ExpectedWindowFrame();
   show();
   raise();
   // Without a window manager Qt hands the input focus over itself once the
   // window is mapped.
   activateWindow();
   firstActivationWanted_ = true;
-  if (frameExpected_)
+  if (frame_ == TWindowFrame::Unknown && windowHandle()) windowHandle()->installEventFilter(this);
+  if (frame_ != TWindowFrame::None)
     QTimer::singleShot(FrameWaitLimitMs, this, [this] {
       frameWaitOver_ = true;
       ActivateOnceGeometrySettles();
@@ -101,8 +102,23 @@ void TFormWindow::ShowAndActivate() {
 // The scene reset places the grating from the client size, so it must see
 // the size that the window keeps.
 bool TFormWindow::GeometrySettled() const {
-  if (!frameExpected_ || frameWaitOver_) return true;
-  return outerSizeFitted_ && frameGeometry().size() == designOuterSize_;
+  if (frame_ == TWindowFrame::None || frameWaitOver_) return true;
+  const bool fittedFrame = outerSizeFitted_ && frameGeometry().size() == designOuterSize_;
+  if (frame_ == TWindowFrame::Coming) return fittedFrame;
+  // Unknown: no frame by the first expose means that none comes.
+  return outerSizeFitted_ ? fittedFrame : exposed_;
+}
+
+// The first expose of the window, where no one could say whether a frame
+// comes: by then a reparenting window manager has put it around the window.
+bool TFormWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    exposed_ = true;
+    FitOuterSize();
+    ActivateOnceGeometrySettles();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void TFormWindow::ActivateOnceGeometrySettles() {
@@ -189,7 +205,9 @@ void TFormWindow::SyncControlVisibility(const TControl& control) {
   if (control.Visible) {
     // After the menu that showed it has handed the focus back.
     QTimer::singleShot(0, widget, [widget] {
-      if (widget->isVisible() && widget->isActiveWindow()) widget->setFocus(Qt::OtherFocusReason);
+      if (!widget->isVisible() || !widget->isActiveWindow()) return;
+      widget->setFocus(Qt::OtherFocusReason);
+      if (widget->hasFocus()) TraceEvent("control-focus");
     });
   } else if (hadFocus) {
     drawingArea_->setFocus(Qt::OtherFocusReason);

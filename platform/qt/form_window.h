@@ -9,6 +9,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/qt/drawing_area.h"
+#include "platform/qt/window_manager.h"
 
 class QTimer;
 
@@ -37,7 +38,8 @@ class TFormWindow : public QMainWindow {
   // X server without a window manager none may ever be reported), but that
   // activation, and with it the scene reset, waits until the window has its
   // final geometry: a window manager's frame known and the outer size fitted
-  // into it, or at once when no manager frames windows.
+  // into it, or at once when no manager frames windows (at the first expose
+  // where the host cannot ask the X server, TWindowFrame::Unknown).
   void ShowAndActivate();
   // Runs the action as an event of its own right after the form's first
   // activation, or at once when that has happened.
@@ -56,6 +58,7 @@ class TFormWindow : public QMainWindow {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Dispatch, for the widgets that deliver events of their own.
@@ -80,7 +83,8 @@ class TFormWindow : public QMainWindow {
   QSize designSize_;       // at 1x
   QSize designOuterSize_;  // at the starting zoom
   bool outerSizeFitted_ = false;
-  bool frameExpected_ = false;  // a window manager will frame the window
+  TWindowFrame frame_ = TWindowFrame::None;
+  bool exposed_ = false;  // the window was exposed once (watched for TWindowFrame::Unknown)
   bool frameWaitOver_ = false;
   bool firstActivationWanted_ = false;
   bool firstActivationDone_ = false;

@@ -36,16 +36,19 @@ std::optional<xcb_window_t> WindowProperty(xcb_connection_t* connection, xcb_win
 
 }  // namespace
 
-bool WindowManagerFramesWindows() {
+TWindowFrame ExpectedWindowFrame() {
+  const bool onXcb = QGuiApplication::platformName() == QLatin1String("xcb");
   const auto* x11 =
-      qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+      onXcb && qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
   xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
-  if (!connection) return false;  // not on X11: offscreen, or a compositor that frames at once
+  // Not on X11: offscreen, or a compositor that frames at once.
+  if (!connection) return TWindowFrame::None;
   const xcb_atom_t check = Atom(connection, "_NET_SUPPORTING_WM_CHECK");
-  if (check == XCB_ATOM_NONE) return false;
+  if (check == XCB_ATOM_NONE) return TWindowFrame::None;
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const auto child = WindowProperty(connection, root, check);
-  return child && WindowProperty(connection, *child, check) == child;
+  return child && WindowProperty(connection, *child, check) == child ? TWindowFrame::Coming
+                                                                     : TWindowFrame::None;
 }
 
 }  // namespace platform::qt

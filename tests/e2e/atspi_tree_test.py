@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The desktop programs as a screen reader meets them over AT-SPI.
 
-Run inside a D-Bus session (dbus-run-session): starts a private Xvfb, starts
-each program with Qt's AT-SPI bridge on, works it with real key events
+Starts a D-Bus session of its own (dbus-run-session, with a runtime folder
+of its own) and in it a private Xvfb, starts each program with Qt's AT-SPI
+bridge on, works it with real key events
 through xdotool, and reads the accessibility tree: the drawing by its
 German name, a description with the number of targets, their places and
 the shares of their resultants, and the announcements, which arrive as a
@@ -12,8 +13,10 @@ notification child that starts showing (what Orca speaks).
 import math
 import os
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 import gi
@@ -143,8 +146,29 @@ def check_program(path, display, mirror):
         program.wait(10)
 
 
+IN_SESSION = "--in-own-session"
+
+
+def run_in_own_session():
+    """Runs this test again inside a D-Bus session whose runtime folder is its
+    own: the accessibility bus's launcher puts its socket there, and without
+    one (nor a DISPLAY in the session) every launcher takes the same path
+    under the home folder, where a second run beside this one would replace
+    this run's bus."""
+    runtime = tempfile.mkdtemp(prefix="bq-atspi-")  # mode 0700, as the folder must be
+    try:
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        env["XDG_RUNTIME_DIR"] = runtime
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__),
+                               IN_SESSION, *sys.argv[1:]], env=env).returncode
+    finally:
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
 def main():
-    brisel, quarnet = sys.argv[1:3]
+    if sys.argv[1] != IN_SESSION:
+        sys.exit(run_in_own_session())
+    brisel, quarnet = sys.argv[2:4]
     server, display = start_xvfb()
     try:
         listener = Atspi.EventListener.new(on_showing)

@@ -118,9 +118,12 @@ void BriselEndToEnd::EleventhTargetOpensMessageBox() {
   EXPECT_GT(ChangesOverHalfASecond(outsideBox), 0) << "the animation stopped behind the box";
 
   // Behind the box the window takes no mouse or menu input.
+  // Ticks go on behind the box: a few after the clicks would have shown
+  // what the clicks did.
+  const size_t ticksBefore = EventCount("tick");
   Session().ClickClient(BlockedClick.X, BlockedClick.Y, TButton::Left, false);
   Session().ClickMenuItem(MenInfo, false);
-  Pause(400);
+  ASSERT_TRUE(AwaitEventCount("tick", ticksBefore + 4)) << "no ticks behind the box";
   const TScreenImage blocked = Session().GrabClient();
   EXPECT_TRUE(ShowsSource(blocked, Source)) << "a click behind the box moved the source";
   EXPECT_EQ(blocked.Count(InsideOutline(blocked), Yellow), 0) << "Info worked behind the box";

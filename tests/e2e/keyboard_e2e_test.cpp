@@ -54,6 +54,7 @@ class KeyboardEndToEnd : public SessionTest, public ::testing::WithParamInterfac
   void OpenAndCloseInfoByKeys() {
     // F10 puts "Neu starten" under the keyboard; Left wraps round to "Info",
     // the last item, without passing "Anhalten", whose drop-down would open.
+    const size_t focusesBefore = EventCount("control-focus");
     Session().User().Key("F10");
     Session().User().Key("Left");
     Keys("Return");
@@ -61,7 +62,9 @@ class KeyboardEndToEnd : public SessionTest, public ::testing::WithParamInterfac
     const TPollResult shown =
         Session().WaitForClient([&why](const TScreenImage& c) { return ShowsPanel(c, &why); });
     ASSERT_TRUE(shown.Met) << why;
-    Pause(300);  // the panel takes the focus once the menu has handed it back
+    // The panel takes the focus once the menu has handed it back.
+    ASSERT_TRUE(AwaitEventCount("control-focus", focusesBefore + 1))
+        << "the shown panel did not take the keyboard focus";
     Keys("Return");
     const TPollResult hidden = Session().WaitForClient([](const TScreenImage& c) {
       return c.Count({0, 0, c.Width(), c.Height()}, Yellow) == 0;

@@ -10,7 +10,6 @@
 #include <csignal>
 #include <cstring>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -91,8 +90,7 @@ bool TChildProcess::Running() {
 }
 
 std::optional<int> TChildProcess::WaitForExit(milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (Running() && Clock::now() < deadline) std::this_thread::sleep_for(milliseconds(10));
+  PollUntil([this] { return !Running(); }, timeout, milliseconds(10));
   return status_;
 }
 
@@ -129,10 +127,10 @@ TRunResult RunCommand(const std::vector<std::string>& argv, const TEnvironment& 
   }
   close(fds[0]);
   int status = 0;
-  while (!timedOut && waitpid(pid, &status, WNOHANG) == 0) {
-    timedOut = Clock::now() >= deadline;
-    std::this_thread::sleep_for(milliseconds(2));
-  }
+  if (!timedOut)
+    timedOut = !PollUntil([&] { return waitpid(pid, &status, WNOHANG) != 0; },
+                          std::chrono::duration_cast<milliseconds>(deadline - Clock::now()),
+                          milliseconds(2));
   if (timedOut) {
     kill(pid, SIGKILL);
     waitpid(pid, &status, 0);

@@ -3,15 +3,13 @@
 
 #include <sys/types.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace e2e {
+#include "tests/e2e/poll.h"
 
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+namespace e2e {
 
 // NAME=value entries laid over this process's environment for a child; a
 // NAME alone removes that variable.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 namespace e2e {
 
@@ -91,17 +90,15 @@ TProgramSession::TProgramSession(const std::string& path, const std::string& tit
 // The program has already settled on its inside size when it activates; the
 // X server gets there a moment later.
 void TProgramSession::AwaitOuterSizeFitted(milliseconds timeout) const {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    const auto box = server_->Geometry(window_);
-    const auto frame = server_->FrameExtents(window_);
-    if (box && frame && box->Width + frame->Left + frame->Right == OuterWidth &&
-        box->Height + frame->Top + frame->Bottom == OuterHeight)
-      return;
-    if (Clock::now() >= deadline)
-      throw std::runtime_error("the window's outer size was never fitted to its frame");
-    std::this_thread::sleep_for(milliseconds(20));
-  }
+  const bool fitted = PollUntil(
+      [this] {
+        const auto box = server_->Geometry(window_);
+        const auto frame = server_->FrameExtents(window_);
+        return box && frame && box->Width + frame->Left + frame->Right == OuterWidth &&
+               box->Height + frame->Top + frame->Bottom == OuterHeight;
+      },
+      timeout);
+  if (!fitted) throw std::runtime_error("the window's outer size was never fitted to its frame");
 }
 
 TProgramSession::~TProgramSession() {
@@ -124,34 +121,34 @@ void TProgramSession::AwaitTicksAfterInputs(milliseconds timeout) const {
 }
 
 void TProgramSession::MeasureMenuBar(milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    // The window may still be placed or sized after it was first mapped.
-    if (const auto box = server_->Geometry(window_)) windowBox_ = *box;
-    const int x = windowBox_.Width - 5;  // right of every menu item
-    const TScreenImage window = GrabWindow();
-    int height = 0;
-    while (height < window.Height() && IsMenuBarGrey(window.At(x, height))) ++height;
-    if (height > 0 && height < window.Height() / 4) {
-      client_ = {windowBox_.X, windowBox_.Y + height, windowBox_.Width, windowBox_.Height - height};
-      return;
-    }
-    if (Clock::now() >= deadline) throw std::runtime_error("the menu bar was never drawn");
-    std::this_thread::sleep_for(milliseconds(20));
-  }
+  const bool drawn = PollUntil(
+      [this] {
+        // The window may still be placed or sized after it was first mapped.
+        if (const auto box = server_->Geometry(window_)) windowBox_ = *box;
+        const int x = windowBox_.Width - 5;  // right of every menu item
+        const TScreenImage window = GrabWindow();
+        int height = 0;
+        while (height < window.Height() && IsMenuBarGrey(window.At(x, height))) ++height;
+        if (height <= 0 || height >= window.Height() / 4) return false;
+        client_ = {windowBox_.X, windowBox_.Y + height, windowBox_.Width,
+                   windowBox_.Height - height};
+        return true;
+      },
+      timeout);
+  if (!drawn) throw std::runtime_error("the menu bar was never drawn");
 }
 
 TPollResult TProgramSession::WaitForClient(
     const std::function<bool(const TScreenImage&)>& condition, milliseconds timeout) const {
   AwaitTicksAfterInputs();
-  const auto deadline = Clock::now() + timeout;
   TPollResult result;
-  for (;;) {
-    result.Last = GrabClient();
-    result.Met = condition(result.Last);
-    if (result.Met || Clock::now() >= deadline) return result;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
+  result.Met = PollUntil(
+      [&] {
+        result.Last = GrabClient();
+        return condition(result.Last);
+      },
+      timeout);
+  return result;
 }
 
 void TProgramSession::ClickClient(int x, int y, TButton button, bool handled) {
@@ -171,15 +168,16 @@ void TProgramSession::PressKey(const std::string& keys) {
 
 void TProgramSession::AwaitWindowSize(const std::function<bool(int, int)>& condition,
                                       milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    const auto box = server_->Geometry(window_);
-    if (box && condition(box->Width, box->Height)) break;
-    if (Clock::now() >= deadline)
-      throw std::runtime_error("the window never took the size awaited; it is " +
-                               (box ? ToString(*box) : std::string("gone")));
-    std::this_thread::sleep_for(milliseconds(20));
-  }
+  std::optional<TBox> box;
+  const bool sized = PollUntil(
+      [&] {
+        box = server_->Geometry(window_);
+        return box && condition(box->Width, box->Height);
+      },
+      timeout);
+  if (!sized)
+    throw std::runtime_error("the window never took the size awaited; it is " +
+                             (box ? ToString(*box) : std::string("gone")));
   MeasureMenuBar(timeout);
 }
 

@@ -7,7 +7,6 @@
 
 #include <initializer_list>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/e2e/session_test_base.h"
@@ -42,23 +41,19 @@ bool ShowsScene(const TScreenImage& c, TSpot source, std::initializer_list<TSpot
 
 // Polls the program's standard error for the text for up to five seconds.
 bool WroteToStandardError(const TProgramSession& session, const std::string& text) {
-  for (int i = 0; i < 250; ++i) {
-    if (session.Log().Output().find(text) != std::string::npos) return true;
-    std::this_thread::sleep_for(milliseconds(20));
-  }
-  return false;
+  return PollUntil([&] { return session.Log().Output().find(text) != std::string::npos; },
+                   milliseconds(5000));
 }
 
 // Waits until the box has the keyboard focus, then closes it with Return.
 // With no window manager to hand it back, the keyboard focus is then put on
 // the main window again, as a click on it would.
 void CloseBoxWithReturn(TProgramSession& session, TWindowId box, const std::string& title) {
-  for (int i = 0; i < 250 && session.Server().FocusedWindow() != box; ++i)
-    std::this_thread::sleep_for(milliseconds(20));
-  ASSERT_EQ(session.Server().FocusedWindow(), box) << "the box did not get the keyboard focus";
+  ASSERT_TRUE(
+      PollUntil([&] { return session.Server().FocusedWindow() == box; }, milliseconds(5000)))
+      << "the box did not get the keyboard focus";
   session.User().Key("Return");
-  for (int i = 0; i < 250 && session.Server().FindWindow(title); ++i)
-    std::this_thread::sleep_for(milliseconds(20));
+  PollUntil([&] { return !session.Server().FindWindow(title); }, milliseconds(5000));
   RunCommand({"xdotool", "windowfocus", "--sync", std::to_string(session.Window())},
              {"DISPLAY=" + session.Server().DisplayName()}, milliseconds(5000));
 }

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "tests/e2e/program_session.h"
 #include "tests/e2e/scene_checks.h"
@@ -69,14 +71,23 @@ class SessionTest : public ::testing::Test {
 
   static void Pause(int ms) { std::this_thread::sleep_for(milliseconds(ms)); }
 
+  // How many events of that name the program's log holds so far, and a wait
+  // until it holds that many (five seconds at most).
+  size_t EventCount(const std::string& name) const {
+    const auto events = session_->Log().Events();
+    return static_cast<size_t>(std::count(events.begin(), events.end(), name));
+  }
+  bool AwaitEventCount(const std::string& name, size_t count) const {
+    return session_->Log().WaitUntil(
+        [&](const std::vector<std::string>& events) {
+          return static_cast<size_t>(std::count(events.begin(), events.end(), name)) >= count;
+        },
+        milliseconds(5000));
+  }
+
   // Polls the condition every 20 ms for up to five seconds.
   static bool WaitFor(const std::function<bool()>& condition) {
-    const auto deadline = Clock::now() + milliseconds(5000);
-    while (!condition()) {
-      if (Clock::now() >= deadline) return false;
-      Pause(20);
-    }
-    return true;
+    return PollUntil(condition, milliseconds(5000));
   }
 
   // A tick draws every 100 ms and turns the source's pointer by a degree:

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <csignal>
 #include <stdexcept>
-#include <thread>
 #include <vector>
 
 namespace e2e {
@@ -204,12 +203,9 @@ std::optional<TWindowId> TXServer::FindTitled(TWindowId parent, const std::strin
 
 std::optional<TWindowId> TXServer::WaitForWindow(const std::string& title,
                                                  milliseconds timeout) const {
-  const auto deadline = Clock::now() + timeout;
-  for (;;) {
-    if (auto window = FindWindow(title)) return window;
-    if (Clock::now() >= deadline) return std::nullopt;
-    std::this_thread::sleep_for(milliseconds(5));
-  }
+  std::optional<TWindowId> window;
+  PollUntil([&] { return (window = FindWindow(title)).has_value(); }, timeout, milliseconds(5));
+  return window;
 }
 
 std::optional<TBox> TXServer::Geometry(TWindowId window) const {
@@ -227,16 +223,17 @@ bool TXServer::WindowManagerFrames(milliseconds timeout) const {
   const Window probe = XCreateSimpleWindow(display_, root, 0, 0, 10, 10, 0, 0, 0);
   XMapWindow(display_, probe);
   XSync(display_, False);
-  const auto deadline = Clock::now() + timeout;
-  bool framed = false;
-  while (!framed && Clock::now() < deadline) {
-    std::this_thread::sleep_for(milliseconds(20));
-    Window up = 0, top = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display_, probe, &top, &up, &children, &count)) framed = up != root;
-    if (children) XFree(children);
-  }
+  const bool framed = PollUntil(
+      [&] {
+        Window up = 0, top = 0;
+        Window* children = nullptr;
+        unsigned count = 0;
+        const bool reparented =
+            XQueryTree(display_, probe, &top, &up, &children, &count) && up != root;
+        if (children) XFree(children);
+        return reparented;
+      },
+      timeout);
   XDestroyWindow(display_, probe);
   XSync(display_, False);
   return framed;

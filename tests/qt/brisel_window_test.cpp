@@ -50,7 +50,7 @@ TEST_P(BriselTimer, AnhaltenStopsAndOnlyWeiterOrNeuStartenRunsAgain) {
     if (step == Step::NeuStarten) ClickMenu("Neu starten");
   }
   if (!GetParam().Runs) {
-    QTest::qWait(350);
+    EXPECT_EQ(ClockTicksDuring(4), 0);
     EXPECT_FALSE(Clock().isActive());
     EXPECT_EQ(scene->PhaseCount, stopped);
     return;
@@ -59,6 +59,7 @@ TEST_P(BriselTimer, AnhaltenStopsAndOnlyWeiterOrNeuStartenRunsAgain) {
   const std::int32_t before = scene->PhaseCount;
   ASSERT_TRUE(QTest::qWaitFor([&] { return scene->PhaseCount != before; }, 3000));
   EXPECT_EQ(scene->PhaseCount, GetParam().Resets ? 1 : stopped + 1);
+  EXPECT_GE(ClockTicksDuring(4), 3) << "the witness would not see a clock that runs";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -99,6 +99,19 @@ bool WindowDriver::WaitForPhase(std::int32_t phase, int timeoutMs) const {
   return QTest::qWaitFor([&] { return scene->PhaseCount >= phase; }, timeoutMs);
 }
 
+int WindowDriver::ClockTicksDuring(int intervals) const {
+  int ticks = 0, witnessed = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(&Clock(), &QTimer::timeout, [&ticks] { ++ticks; });
+  QTimer witness;
+  QObject::connect(&witness, &QTimer::timeout, [&witnessed] { ++witnessed; });
+  witness.start(Clock().interval());
+  const bool witnessedAll = QTest::qWaitFor([&] { return witnessed >= intervals; }, 10000);
+  QObject::disconnect(counting);
+  EXPECT_TRUE(witnessedAll) << "the witness timer fired " << witnessed << " times";
+  return ticks;
+}
+
 std::int32_t WindowDriver::TargetCount() const {
   std::int32_t count = 0;
   for (std::int32_t i = 1; i < core::SlotCount; ++i)

@@ -74,6 +74,10 @@ class WindowDriver {
 
   // Waits (running the event loop) until PhaseCount reaches the value.
   bool WaitForPhase(std::int32_t phase, int timeoutMs = 3000) const;
+  // Runs the event loop until a witness timer at the clock's interval has
+  // fired `intervals` times, and counts the clock's ticks meanwhile: a
+  // running clock ticks at least intervals - 1 times, a stopped one never.
+  int ClockTicksDuring(int intervals) const;
   std::int32_t TargetCount() const;
   std::vector<std::uint32_t> Pixels(const platform::TRect& rect) const;
   // True when every pixel outside the outline's two top rows and left

@@ -15,6 +15,9 @@
 namespace qt_test {
 namespace {
 
+// The bq_qt library says whether it was built with its X11 path.
+constexpr bool PutsPastQt = BQ_QT_X11 != 0;
+
 template <typename TProgram>
 class X11Picture : public ProgramWindow<TProgram> {
  protected:
@@ -27,9 +30,12 @@ class X11Picture : public ProgramWindow<TProgram> {
       this->ClickAt(Qt::RightButton, target);
   }
 
-  // Waits for ticks that put the picture past Qt: Qt's own copy is older.
+  // Waits for ticks that put the picture past Qt, where Qt's own copy is
+  // older; a host built without its X11 path sends them through Qt's
+  // backing store, whose pixels must be the same.
   void AwaitPutTicks() {
-    ASSERT_TRUE(this->Area().PutsDirectly()) << "the ticks go through Qt's backing store";
+    ASSERT_EQ(this->Area().PutsDirectly(), PutsPastQt)
+        << (PutsPastQt ? "the ticks go through Qt's backing store" : "no X11 path was built");
     ASSERT_TRUE(this->WaitForPhase(this->scene->PhaseCount + 3));
   }
 

@@ -33,6 +33,13 @@ while IFS= read -r line; do
 done < <(grep -rnE '#include <(Q|qt|emscripten|windows\.h|xcb)' core programs brisel quarnet \
            platform/canvas platform/forms platform/display || true)
 
+# In the Qt host only the files of its optional X11 path include an X
+# library, so that the host builds where there is none (BQ_QT_X11=OFF).
+x11_path='^platform/qt/(x11_presenter|x11_shm_image|window_manager)\.(cpp|h):'
+while IFS= read -r line; do
+  fail "an X library outside the Qt host's X11 path: $line"
+done < <(grep -rnE '#include <(xcb|X11)/' platform/qt | grep -vE "$x11_path" || true)
+
 # What each library may link of the project's own libraries.
 declare -A may_link=(
   [bq_canvas]=''

@@ -14,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "tests/support/text_checks.h"
+#include "tests/web/brisel_page.h"
 
 namespace {
 
@@ -48,26 +49,7 @@ const double* State() {
   return Touch(StateKind);
 }
 
-class PageInputApi : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application.Title = "Brisel";
-    auto backend = std::make_unique<TWebBackend>();
-    web_ = backend.get();
-    platform::web::SetPageBackend(web_);
-    Application.SetBackend(std::move(backend));
-    Application.CreateForm(brisel::FormBrisel);
-    Application.Run();
-    web_->Activate();
-    web_->TakeUpdates();
-  }
-  void TearDown() override {
-    platform::web::SetPageBackend(nullptr);
-    Application.Terminate();
-    Application.SetBackend(nullptr);
-  }
-  TWebBackend* web_ = nullptr;
-};
+using PageInputApi = testsupport::BriselPage;
 
 TEST_F(PageInputApi, KeysByTheBrowsersNamesAndShortcuts) {
   EXPECT_EQ(KeyCode("ArrowLeft", "ArrowLeft"), platform::VK_LEFT);

@@ -12,6 +12,7 @@
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "tests/support/text_checks.h"
+#include "tests/web/brisel_page.h"
 
 namespace {
 
@@ -26,26 +27,7 @@ std::int32_t Apply(std::string_view text) {
 
 using testsupport::Contains;
 
-class PageSceneApi : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application.Title = "Brisel";
-    auto backend = std::make_unique<TWebBackend>();
-    web_ = backend.get();
-    platform::web::SetPageBackend(web_);
-    Application.SetBackend(std::move(backend));
-    Application.CreateForm(brisel::FormBrisel);
-    Application.Run();
-    web_->Activate();
-    web_->TakeUpdates();
-  }
-  void TearDown() override {
-    platform::web::SetPageBackend(nullptr);
-    Application.Terminate();
-    Application.SetBackend(nullptr);
-  }
-  TWebBackend* web_ = nullptr;
-};
+using PageSceneApi = testsupport::BriselPage;
 
 TEST_F(PageSceneApi, AppliesTextsAndShowsWhyABadOneWasRefused) {
   EXPECT_STREQ(bq_scene_text(), "brisel:v1");
