@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The intensity map at the programs' client size (819 x 541), source where a
 // user would set it: the coarse picture alone and the whole map.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // One tick with ten targets per program, the two arithmetic operations the
 // chains call for every pointer, and a tick with the page's work after it.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # WebAssembly with Debian's emscripten; the test programs run under node.
 # Single-file output: node 20 cannot fetch a separate .wasm file from disk.
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Why a text is no scene of the program, in one line each, German for the
 // window and English beside it on standard error.
 #include <string>

@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # One Debian package, brisel-quarnet, with both programs: they share their
 # icons' style, manual pages, licence and changelog, and a school installs
 # both or neither. Build it with scripts/package (a stripped release build

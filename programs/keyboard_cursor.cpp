@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "programs/keyboard_cursor.h"
 
 #include <algorithm>
@@ -107,12 +108,18 @@ void TKeyboardCursor::MoveTo(TProgramWindow& window, TPoint p) {
   if (ControlAt(window, p) == nullptr) window.FormMouseMove(nullptr, NoShift, p.X, p.Y);
 }
 
-// The arrows keep the cursor on the drawing.
+// The arrows keep the cursor on the drawing: the step is added in 64 bits
+// and the sum clamped to the drawing's pixels, so from a far-off point (a
+// scene text may put one at the end of the 32-bit range, and Q, the digits
+// and N jump there) one arrow brings the cursor to the drawing's edge.
 void TKeyboardCursor::Step(TProgramWindow& window, std::int32_t dx, std::int32_t dy) {
   const TPoint at = window.KeyCursor().Position;
-  const std::int32_t right = std::max(0, window.ClientWidth() - 1);
-  const std::int32_t bottom = std::max(0, window.ClientHeight() - 1);
-  MoveTo(window, {std::clamp(at.X + dx, 0, right), std::clamp(at.Y + dy, 0, bottom)});
+  const std::int64_t right = std::max(0, window.ClientWidth() - 1);
+  const std::int64_t bottom = std::max(0, window.ClientHeight() - 1);
+  const auto onDrawing = [](std::int32_t from, std::int32_t step, std::int64_t last) {
+    return static_cast<std::int32_t>(std::clamp(std::int64_t{from} + step, std::int64_t{0}, last));
+  };
+  MoveTo(window, {onDrawing(at.X, dx, right), onDrawing(at.Y, dy, bottom)});
 }
 
 // As the mouse clicks: a move to the point first, so that the press acts on

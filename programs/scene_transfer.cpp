@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A scene as text, taken from the window and applied to it. Applying runs
 // the window's own restart and then the same mouse presses through the same
 // editing that a user would make right after it, so slots, mouse state and

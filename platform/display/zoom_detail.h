@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #pragma once
 
 // The arithmetic that the scaler's parts share (platform/zoom.h): exact

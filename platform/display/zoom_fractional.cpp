@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The scaler at fractional zooms: each shown pixel is the average of the
 // canvas over its area. Between 1x and 4x a shown pixel meets at most two
 // canvas columns and two canvas rows, with weights in quarters, so a shown

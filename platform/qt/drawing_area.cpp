@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "platform/qt/drawing_area.h"
 
 #include <QFocusEvent>
@@ -200,10 +201,15 @@ bool TDrawingArea::KeyCursorShown() const {
 
 // The ring around the cursor's pixels (platform/display/pointer_marks.h),
 // dark blue on a white ring so that it shows on the grating and the
-// pointers; while a target is carried, a second ring outside.
+// pointers; while a target is carried, a second ring outside. A scene may
+// put the cursor at the end of the 32-bit range; there the ring lies far
+// outside the widget, and so it does once the point is held within +-2^24
+// canvas pixels (at most 4x enlarged, beyond any screen), which keeps the
+// offset and frame added in logical pixels well inside int.
 QRect TDrawingArea::KeyCursorRect(TPoint at) const {
-  constexpr int Frame = KeyCursorFrame;
-  return ToLogical(KeyCursorRing(at)).adjusted(-Frame, -Frame, Frame, Frame);
+  constexpr int Frame = KeyCursorFrame, FarOff = 1 << 24;
+  const TPoint held{std::clamp(at.X, -FarOff, FarOff), std::clamp(at.Y, -FarOff, FarOff)};
+  return ToLogical(KeyCursorRing(held)).adjusted(-Frame, -Frame, Frame, Frame);
 }
 
 void TDrawingArea::PaintKeyCursor(QPainter& painter) {

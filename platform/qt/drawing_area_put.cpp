@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The drawing area's way past Qt's backing store on X11: what a tick
 // changed, put from shared memory (platform/qt/x11_presenter.h). Built
 // without the X11 path, the presenter never exists and Qt's store serves.

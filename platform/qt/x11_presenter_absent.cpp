@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The host built without its X11 path: no window gets a presenter, so the
 // drawing area shows every tick through Qt's backing store on any platform.
 // The members past For() are never reached; they keep the linker content.

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# cmake -DTEMPLATE= -DSTYLE= -DSCRIPT= -DICON= -DOUTPUT= -P assemble_page.cmake
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
+# cmake -DTEMPLATE= -DSTYLE= -DSCRIPT= -DICON= -DSITE=yes|no -DOUTPUT= -P assemble_page.cmake
 # Puts the minified style, the bundled script and the icon (as a data address)
-# into the page template. Plain text replacement: the bundle may hold any
+# into the page template; SITE=yes marks the page as part of the site (its
+# index, manifest and service worker beside it). Plain text replacement: the bundle may hold any
 # character sequence except one that would end its <script> element early.
 cmake_minimum_required(VERSION 3.25)
 file(READ ${TEMPLATE} page)
@@ -30,5 +32,10 @@ string(STRIP "${script}" script)
 
 string(REPLACE "@BQ_ICON@" "data:image/svg+xml,${icon}" page "${page}")
 string(REPLACE "@BQ_STYLE@" "${style}" page "${page}")
+if(SITE)
+  string(REPLACE "@BQ_SITE@" " data-site=\"yes\"" page "${page}")
+else()
+  string(REPLACE "@BQ_SITE@" "" page "${page}")
+endif()
 string(REPLACE "@BQ_SCRIPT@" "${script}" page "${page}")
 file(WRITE ${OUTPUT} "${page}")

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's keys and touches, worked by the shared rules: the page passes
 // the browser's names of a key and the raw touches with its clock.
 #include <optional>

@@ -1,13 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # The static site in build/web/site: one self-contained page per program
 # (style, scripts and the WebAssembly module inside the HTML file), the index
 # page, and what installs the site as an app: a manifest and icons per
 # program and one service worker that keeps every file for offline use.
 find_program(BQ_ESBUILD esbuild REQUIRED)
 find_program(BQ_RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(BQ_GZIP gzip REQUIRED)
 
 set(BQ_WEB_SITE ${CMAKE_BINARY_DIR}/site CACHE INTERNAL "")
 set(BQ_WEB_WORK ${CMAKE_BINARY_DIR}/page_parts CACHE INTERNAL "")
+# The single files to hand out: the same pages, but not marked as part of
+# the site, so they never ask for its service worker or manifest.
+set(BQ_WEB_SINGLE ${CMAKE_BINARY_DIR}/single CACHE INTERNAL "")
 set(BQ_WEB_SOURCE_DIR ${CMAKE_CURRENT_SOURCE_DIR} CACHE INTERNAL "")
 # -Oz at the link: the module's final optimisation favours size (the single
 # file has a budget); the code was compiled at full speed, and a tick costs
@@ -38,7 +43,9 @@ set_property(TARGET web_site PROPERTY BQ_SITE_FILES index.html)
 
 # <program>.html: the program's module (<program>.mjs and .wasm, built into
 # page_parts/) bundled with the page's scripts by esbuild, the module's
-# bytes as base64 in the bundle, then style and script put into the page.
+# bytes gzipped (the page unpacks them with DecompressionStream) and as
+# base64 in the bundle, then style and script put into the page: once for
+# the site (marked as its part) and once as the single file to hand out.
 # One plain script without imports or import.meta: the page's worker runs
 # the same text as a classic worker (a module worker does not start from a
 # page opened as a file in chromium).
@@ -62,21 +69,31 @@ function(bq_web_program program form_library)
   set(BQ_ICON "@BQ_ICON@")
   set(BQ_STYLE "@BQ_STYLE@")
   set(BQ_SCRIPT "@BQ_SCRIPT@")
+  set(BQ_SITE "@BQ_SITE@")
   configure_file(${BQ_WEB_SOURCE_DIR}/templates/entry.js.in ${work}/${program}.entry.js @ONLY)
   configure_file(${BQ_WEB_SOURCE_DIR}/templates/program.html.in ${work}/${program}.html.in @ONLY)
   add_custom_command(
-    OUTPUT ${BQ_WEB_SITE}/${program}.html
+    OUTPUT ${work}/${program}.wasm.gz
+    COMMAND ${BQ_GZIP} -9 -n -k -f ${work}/${program}.wasm
+    DEPENDS ${program}_web
+    VERBATIM)
+  add_custom_command(
+    OUTPUT ${BQ_WEB_SITE}/${program}.html ${BQ_WEB_SINGLE}/${program}.html
     COMMAND ${BQ_ESBUILD} ${work}/${program}.entry.js --bundle --format=iife --minify
             --define:import.meta.url=undefined
-            --loader:.wasm=base64 --legal-comments=none --log-level=warning
+            --loader:.gz=base64 --legal-comments=none --log-level=warning
             --outfile=${work}/${program}.js
     COMMAND ${BQ_ESBUILD} ${page}/page.css --minify --log-level=warning
             --outfile=${work}/${program}.css
     COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${work}/${program}.html.in
             -DSTYLE=${work}/${program}.css -DSCRIPT=${work}/${program}.js -DICON=${icon}
-            -DOUTPUT=${BQ_WEB_SITE}/${program}.html
+            -DSITE=yes -DOUTPUT=${BQ_WEB_SITE}/${program}.html
             -P ${BQ_WEB_SOURCE_DIR}/assemble_page.cmake
-    DEPENDS ${program}_web ${work}/${program}.entry.js ${work}/${program}.html.in
+    COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${work}/${program}.html.in
+            -DSTYLE=${work}/${program}.css -DSCRIPT=${work}/${program}.js -DICON=${icon}
+            -DSITE=no -DOUTPUT=${BQ_WEB_SINGLE}/${program}.html
+            -P ${BQ_WEB_SOURCE_DIR}/assemble_page.cmake
+    DEPENDS ${work}/${program}.wasm.gz ${work}/${program}.entry.js ${work}/${program}.html.in
             ${page}/page.css ${BQ_WEB_PAGE_SCRIPTS} ${icon}
             ${BQ_WEB_SOURCE_DIR}/assemble_page.cmake
     COMMENT "The single-file page ${program}.html"
@@ -102,7 +119,8 @@ function(bq_web_program program form_library)
     list(APPEND icons ${png})
   endforeach()
 
-  add_custom_target(${program}_page DEPENDS ${BQ_WEB_SITE}/${program}.html ${icons})
+  add_custom_target(${program}_page DEPENDS ${BQ_WEB_SITE}/${program}.html
+                    ${BQ_WEB_SINGLE}/${program}.html ${icons})
   add_dependencies(web_site ${program}_page)
   set_property(TARGET web_site APPEND PROPERTY BQ_SITE_FILES
     ${program}.html ${program}.webmanifest

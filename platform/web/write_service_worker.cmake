@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # cmake -DSITE= -DFILES=a,b,... -DTEMPLATE= -P write_service_worker.cmake
 # Writes SITE/service-worker.js from the template: the list of the site's
 # files (FILES, paths within SITE) and a digest of their contents as the
@@ -15,13 +16,11 @@ foreach(file IN LISTS present)
   endif()
 endforeach()
 set(listing "")
-set(quoted "")
 foreach(file IN LISTS files)
   file(SHA256 ${SITE}/${file} digest)
   string(APPEND listing "${file} ${digest}\n")
-  list(APPEND quoted "\"${file}\"")
 endforeach()
 string(SHA256 version "${listing}")
 string(SUBSTRING ${version} 0 16 BQ_SITE_VERSION)
-list(JOIN quoted ", " BQ_SITE_FILES)
+list(JOIN files " " BQ_SITE_FILES)
 configure_file(${TEMPLATE} ${SITE}/service-worker.js @ONLY)

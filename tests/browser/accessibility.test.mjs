@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // axe-core on the index and both program pages (WCAG 2.1 A and AA and best
 // practice), and chromium's accessibility tree: the drawing's name and a
 // description with the right number of targets and their shares.
@@ -13,7 +14,7 @@ const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
 
 async function violations(page) {
   await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate((tags) => axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
+  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
   return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
 }
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The module's bytes from the page's base64, by the page's own decoding:
 // the one for browsers without Uint8Array.fromBase64.
 import assert from "node:assert/strict";

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Brisel's page in chromium: texts, menus, mouse editing, the stop and resume
 // of the animation, the panel and the box for the eleventh target.
 import assert from "node:assert/strict";
+import { existsSync } from "node:fs";
+import path from "node:path";
 import { test } from "node:test";
 import {
   Drawing,
-  Black, Green, Red, canvasHash, countNear, eventually, madeByThePage, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, sharedBrowser, sleep,
+  Black, Green, Red, canvasHash, countNear, eventually, madeByThePage, mouseClick, onlyLocal, nextTick, openProgram, pagePoint, SiteDir, sharedBrowser, timersStopped,
 } from "./harness.mjs";
 import { saveScreenshot } from "./screenshots.mjs";
 
@@ -77,9 +80,8 @@ test("Anhalten stops the drawing, Weiter resumes it", async () => {
   assert.equal(await page.locator("[data-name=UMenEnde]").isVisible(), true);
   await page.mouse.click(950, 650);  // closes the drop-down, reaches nothing else
   assert.equal(await page.locator("[data-name=UMenEnde]").isVisible(), false);
+  assert.ok(await timersStopped(page), "no timer runs while stopped");
   const stopped = await canvasHash(page);
-  await sleep(350);
-  assert.equal(await canvasHash(page), stopped, "no tick while stopped");
   await menu("MenWeiter").click();
   assert.ok(await eventually(async () => (await canvasHash(page)) !== stopped), "ticking again");
   assert.ok(await eventually(async () => (await countNear(page, 120, 283, 3, Red)) >= 5));
@@ -127,7 +129,10 @@ test("Aufhoeren ends the program; nothing left localhost", async () => {
   assert.ok((await page.locator("body").textContent()).includes("Brisel ist beendet."));
   assert.ok(await eventually(() => page.workers().length === 0), "the picture's worker ended too");
   assert.deepEqual(onlyLocal(requests, shared.server.origin), []);
-  assert.deepEqual(requests.filter((url) => !madeByThePage(url)), [`${shared.server.origin}/brisel.html`],
-                   "the page is the one file");
+  // The site's copy of the page asks for its manifest and service worker,
+  // which caches the site: every request is for one of the site's files.
+  const asked = new Set(requests.filter((url) => !madeByThePage(url)).map((url) => new URL(url).pathname));
+  assert.ok(asked.has("/brisel.html") && asked.has("/service-worker.js"), [...asked].join(" "));
+  assert.deepEqual([...asked].filter((file) => !existsSync(path.join(SiteDir, file))), [], "files not in the site");
   assert.deepEqual(errors, []);
 });

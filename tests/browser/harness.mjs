@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both pages in Debian's chromium (headless), driven by playwright-core, served
 // from the built site folder by a small static server on 127.0.0.1.
 import { after, before } from "node:test";
+import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import http from "node:http";
 import path from "node:path";
@@ -10,6 +12,8 @@ import { chromium } from "playwright-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const SiteDir = process.env.BQ_WEB_SITE ?? path.resolve(here, "../../build/web/site");
+// The single files to hand out: the site's pages, not marked as its part.
+export const SingleDir = process.env.BQ_WEB_SINGLE ?? path.resolve(SiteDir, "../single");
 const Types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript",
                 ".mjs": "text/javascript", ".css": "text/css", ".wasm": "application/wasm",
                 ".webmanifest": "application/manifest+json", ".svg": "image/svg+xml", ".png": "image/png" };
@@ -28,6 +32,26 @@ export async function startServer() {
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return { origin: `http://127.0.0.1:${server.address().port}`, close: () => server.close() };
+}
+
+// python3 -m http.server over the folder on a free port, as a school's or
+// a learning platform's plain web server: [its process, its origin]. Its
+// first line names the port; child.requests: each request line it logged
+// ("GET /brisel.html HTTP/1.1").
+export function pythonServer(root) {
+  return new Promise((resolve, reject) => {
+    const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root],
+                        { stdio: ["ignore", "pipe", "pipe"] });
+    child.requests = [];
+    child.stderr.on("data", (data) => {
+      for (const [, line] of String(data).matchAll(/"([A-Z]+ [^"]*)"/g)) child.requests.push(line);
+    });
+    child.stdout.on("data", (data) => {
+      const port = /port (\d+)/.exec(String(data))?.[1];
+      if (port) resolve([child, `http://127.0.0.1:${port}`]);
+    });
+    child.on("exit", (code) => reject(new Error(`http.server ended (${code})`)));
+  });
 }
 
 // The server and the browser that the tests of one file share: started
@@ -169,6 +193,12 @@ export async function eventually(check, timeoutMs = 2000) {
     if (value || Date.now() > end) return value;
     await sleep(50);
   }
+}
+
+// Waits until the page reports that none of the form's timers runs (the
+// count on <body>): nothing then ticks until the next input.
+export function timersStopped(page) {
+  return eventually(() => page.evaluate(() => document.body.dataset.timers === "0"));
 }
 
 // Waits until a tick has drawn after everything sent so far: the picture

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The served site in chromium: installed as an app (with a profile of its
-// own: chromium installs nothing in a private window), then the server
-// stopped and the network taken away: the app still starts, reloads and runs.
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
+// The served site in chromium: a program's page opened directly, as a link
+// to it would open it (not from the index), installed as an app (with a
+// profile of its own: chromium installs nothing in a private window), then
+// the server stopped and the network taken away: the app still starts,
+// reloads and runs.
 import assert from "node:assert/strict";
 import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
@@ -30,14 +33,14 @@ after(async () => {
   await rm(profile, { recursive: true, force: true });
 });
 
-test("installed from the served site, then offline: starts, reloads and runs", async () => {
+test("brisel.html opened first, installed, then offline: starts, reloads and runs", async () => {
   const page = await context.newPage();
   const messages = [];
   page.on("console", (message) => ["error", "warning"].includes(message.type()) && messages.push(message.text()));
-  await page.goto(`${server.origin}/index.html`);
-  await page.evaluate(() => navigator.serviceWorker.ready);
   await page.goto(`${server.origin}/brisel.html`);
   await page.waitForSelector("link[rel=manifest]", { state: "attached" });
+  // Ready: the worker is active, every file of the site in its cache.
+  await page.evaluate(() => navigator.serviceWorker.ready);
 
   const devtools = await context.newCDPSession(page);
   const manifestId = `${server.origin}/brisel.html`;

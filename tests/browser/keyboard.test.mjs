@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both pages worked by keyboard alone in chromium: Tab to the drawing, keys
 // for source, targets, carrying, deleting, the pause, the panel and the box;
 // the canvas pixels checked as the mouse tests check them, and the keyboard
 // cursor shown over the picture, never in it.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { Drawing, Green, Red, canvasHash, countNear, eventually, nextTick, openProgram, sharedBrowser, sleep } from "./harness.mjs";
+import { Drawing, Green, Red, canvasHash, countNear, eventually, nextTick, openProgram, sharedBrowser, timersStopped } from "./harness.mjs";
 
 const shared = sharedBrowser();
 
@@ -84,9 +85,8 @@ async function keyboardSession(program, targetsBefore) {
 
   // Pause and resume.
   await press(page, "p");
+  assert.ok(await timersStopped(page), "no timer runs while paused");
   const stopped = await canvasHash(page);
-  await sleep(350);
-  assert.equal(await canvasHash(page), stopped, "no tick while paused");
   assert.equal(await page.locator("#announcements").textContent(), "angehalten");
   await press(page, "Pause");
   assert.ok(await eventually(async () => (await canvasHash(page)) !== stopped), "ticking again");
@@ -141,9 +141,7 @@ test("the menu bar by keys: arrows along it, into Anhalten's drop-down, Escape o
   assert.equal(await focused(page), "MenHalt");
   await press(page, "ArrowDown");
   assert.equal(await focused(page), "UMenEnde");
-  const stopped = await canvasHash(page);
-  await sleep(300);
-  assert.equal(await canvasHash(page), stopped, "opening the drop-down stopped the timer");
+  assert.ok(await timersStopped(page), "opening the drop-down stopped the timer");
   await press(page, "Escape");
   assert.equal(await focused(page), "MenHalt");
   assert.equal(await page.locator("[data-name=UMenEnde]").isVisible(), false);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // node measure.mjs [runs]: the figures of the single files (not a test).
 // For each page: its bytes raw and gzipped (level 6, as web servers use);
 // then in each engine the time from opening the file (file://) to the first
@@ -13,14 +14,14 @@ import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 import { Engines, launchEngine, Viewport } from "./engines.mjs";
-import { SiteDir } from "./harness.mjs";
+import { SingleDir } from "./harness.mjs";
 import { waitForFirstDrawing } from "./page_checks.mjs";
 
 const runs = Number(process.argv[2] ?? 7);
 const programs = ["brisel", "quarnet"];
 
 for (const program of programs) {
-  const body = await readFile(path.join(SiteDir, `${program}.html`));
+  const body = await readFile(path.join(SingleDir, `${program}.html`));
   console.log(`${program}.html: ${(body.length / 1024).toFixed(1)} KiB raw, ` +
               `${(gzipSync(body, { level: 6 }).length / 1024).toFixed(1)} KiB gzip`);
 }
@@ -29,7 +30,7 @@ const folder = await mkdtemp(path.join(os.tmpdir(), "bq-measure-"));
 const empty = path.join(folder, "empty.html");
 await writeFile(empty, "<!doctype html><title>-</title><script type=module>" +
   "document.body.dataset.state = 'running'; document.body.dataset.firstDrawing = performance.now();</script>");
-const pages = [["empty page", empty], ...programs.map((p) => [p, path.join(SiteDir, `${p}.html`)])];
+const pages = [["empty page", empty], ...programs.map((p) => [p, path.join(SingleDir, `${p}.html`)])];
 
 // Milliseconds to the first drawing of each load after a warm-up, sorted.
 async function firstDrawings(engine, file) {
@@ -58,7 +59,7 @@ const chromium = await launchEngine("chromium");
 for (const [width, height] of [[1920, 1080], [3840, 2160]]) {
   Object.assign(Viewport, { width, height });
   for (const program of programs) {
-    const times = await firstDrawings(chromium, path.join(SiteDir, `${program}.html`));
+    const times = await firstDrawings(chromium, path.join(SingleDir, `${program}.html`));
     console.log(`chromium ${width} x ${height} ${program}: first grating after ${summary(times)}`);
   }
 }

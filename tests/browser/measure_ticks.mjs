@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // node measure_ticks.mjs [seconds]: the cost of the animation on the page (not
 // a test). Quarnet with a source and ten targets in headless chromium: the
 // main thread's busy time (TaskDuration) over the given seconds (default 10)

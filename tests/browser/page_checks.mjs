@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What every engine must show of a program's page, through the tab of
 // engines.mjs only (evaluate, mouse clicks and drags in page coordinates):
 // the start and the grating, mouse edits, the menus, the panel and, in
 // Brisel, the box for the eleventh target and the program's end.
 import assert from "node:assert/strict";
-import { Black, Green, Red, canvasHash, countNear, eventually as waitUntil, sleep as pause } from "./harness.mjs";
+import { Black, Green, Red, canvasHash, countNear, eventually as waitUntil, timersStopped } from "./harness.mjs";
 
 // Firefox and WebKit answer more slowly than chromium: a longer default wait.
 export const eventually = (check, timeoutMs = 4000) => waitUntil(check, timeoutMs);
@@ -89,9 +90,8 @@ export async function checkBrisel(tab) {
   assert.ok(await eventually(() => isShown(tab, "[data-name=UMenEnde]")), "the drop-down of Anhalten");
   await tab.click(950, 650);  // closes the drop-down, reaches nothing else
   assert.ok(await eventually(async () => !(await isShown(tab, "[data-name=UMenEnde]"))));
+  assert.ok(await timersStopped(tab), "no timer runs while stopped");
   const stopped = await canvasHash(tab);
-  await pause(350);
-  assert.equal(await canvasHash(tab), stopped, "no tick while stopped");
   await clickElement(tab, ".menubar button[data-name=MenWeiter]");
   assert.ok(await eventually(async () => (await canvasHash(tab)) !== stopped), "ticking again");
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page puts only the parts of the picture that changed: after many ticks
 // with ten targets spread out, and a drag across them, its <canvas> must hold
 // exactly what a full repaint at the same zoom shows. The page's clock is

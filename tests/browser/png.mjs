@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { inflateSync } from "node:zlib";
 
 // Decodes the PNG screenshots chromium writes (8-bit RGB or RGBA, not

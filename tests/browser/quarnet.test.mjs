@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Quarnet's page in chromium: texts, menus, the mirrored target, mouse
 // editing and the panel.
 import assert from "node:assert/strict";

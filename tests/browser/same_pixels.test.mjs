@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // One scripted session on a fake clock, in the single file from file:// and
 // in the served page, with the picture drawn by the page's worker and by the
 // page itself (a browser without a canvas for workers): the canvas after
@@ -10,7 +11,7 @@ import { pathToFileURL } from "node:url";
 import path from "node:path";
 import { newTab } from "./engines.mjs";
 import {
-  Green, Red, SiteDir, WithoutWorkerCanvas, WorkerThatFails, WorkerThatFailsLater, sharedBrowser,
+  Green, Red, SingleDir, WithoutWorkerCanvas, WorkerThatFails, WorkerThatFailsLater, sharedBrowser,
 } from "./harness.mjs";
 import { canvasHash, clickCanvas, clickElement, countNear, drawnBy, waitForFirstDrawing } from "./page_checks.mjs";
 
@@ -50,7 +51,7 @@ async function session(url, browserLimit = null, { handOverFirst = false } = {})
 }
 
 test("the same session in the single file and in the served page: the same canvas", async () => {
-  const single = await session(pathToFileURL(path.join(SiteDir, "brisel.html")).href);
+  const single = await session(pathToFileURL(path.join(SingleDir, "brisel.html")).href);
   const served = await session(`${shared.server.origin}/brisel.html`);
   assert.ok(single.source >= 5 && single.targets.every((count) => count >= 5), JSON.stringify(single));
   assert.equal(single.drawnBy, "worker");

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The picture on screens of every size and density: the zoom and the shown
 // pixels come from the shared scaler in the module; the page must put them
 // 1:1 on device pixels, and map a pointer back to the canvas pixel under it.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scenes on the page: the address follows the scene without adding history
 // entries and brings it back on reload; Ctrl+C copies the address, Ctrl+V
 // applies a text or an address; bad input is told and changes nothing; a
@@ -11,7 +12,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { pathToFileURL } from "node:url";
 import {
-  Green, Red, SiteDir, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint,
+  Green, Red, SingleDir, canvasHash, countNear, eventually, mouseClick, openProgram, pagePoint,
   sharedBrowser,
 } from "./harness.mjs";
 
@@ -162,7 +163,7 @@ test("links handed out open as they were made", async () => {
 test("the single file from file:// keeps its scene in the address", async () => {
   const folder = await mkdtemp(path.join(os.tmpdir(), "bq-scene-"));
   const file = path.join(folder, "brisel.html");
-  await copyFile(path.join(SiteDir, "brisel.html"), file);
+  await copyFile(path.join(SingleDir, "brisel.html"), file);
   const context = await shared.browser.newContext({ viewport: { width: 1000, height: 700 } });
   const page = await context.newPage();
   await page.goto(`${pathToFileURL(file).href}#brisel:v1:Q120,283:Z450,100`);

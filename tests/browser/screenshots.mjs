@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import path from "node:path";
 
 // Saves a picture of the page for the README when BQ_WEB_SCREENSHOT_DIR is set.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both single files from file:// in chromium (see single_file.mjs).
 import { singleFileSuite } from "./single_file.mjs";
 

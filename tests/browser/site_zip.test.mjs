@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The site's zip from scripts/package (BQ_SITE_ZIP, else build/package/),
 // unpacked and served by Python's web server as a school's server would:
 // the index offers both programs, and each passes the page checks in
 // chromium, asking only its own server.
 import assert from "node:assert/strict";
-import { execFile, spawn } from "node:child_process";
+import { execFile } from "node:child_process";
 import { existsSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import os from "node:os";
@@ -13,7 +14,7 @@ import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { promisify } from "node:util";
 import { newTab } from "./engines.mjs";
-import { launchBrowser, onlyLocal } from "./harness.mjs";
+import { launchBrowser, onlyLocal, pythonServer } from "./harness.mjs";
 import { checkBrisel, checkQuarnet, linksOf } from "./page_checks.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -33,19 +34,6 @@ after(async () => {
   server?.kill();
   if (folder) await rm(folder, { recursive: true, force: true });
 });
-
-// python3 -m http.server on a free port; its first line names the port.
-function pythonServer(root) {
-  return new Promise((resolve, reject) => {
-    const child = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", root],
-                        { stdio: ["ignore", "pipe", "ignore"] });
-    child.stdout.on("data", (data) => {
-      const port = /port (\d+)/.exec(String(data))?.[1];
-      if (port) resolve([child, `http://127.0.0.1:${port}`]);
-    });
-    child.on("exit", (code) => reject(new Error(`http.server ended (${code})`)));
-  });
-}
 
 test("the unpacked zip served by python3 -m http.server: index and both programs", { skip: missing }, async () => {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Touch on both pages, as on a whiteboard or a tablet: a tap sets the source,
 // a long press adds a target and a second one deletes it, a touch drag moves
 // a target; a hint shows while a long press is pending.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // WebKitGTK's MiniBrowser under an Xvfb of its own, loaded and read through
 // WebKitWebDriver (plain W3C WebDriver over HTTP), clicked with xdotool.
 import { execFile, spawn } from "node:child_process";
@@ -9,7 +10,8 @@ const run = promisify(execFile);
 const MiniBrowser = process.env.BQ_MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const Screen = "1280x1024x24";
 
-export async function launchWebKit(proxy, viewport) {
+// proxy: host:port of the proxy for every request but those to direct.
+export async function launchWebKit(proxy, viewport, direct = null) {
   const xvfb = await startXvfb();
   const env = { ...process.env, DISPLAY: xvfb.display };
   const port = await freePort();
@@ -26,7 +28,7 @@ export async function launchWebKit(proxy, viewport) {
   function startBrowser() {
     return webdriver.startSession({
       browserName: "MiniBrowser",
-      proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy },
+      proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, ...(direct && { noProxy: [direct] }) },
       "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
     });
   }
@@ -82,6 +84,10 @@ export async function launchWebKit(proxy, viewport) {
           for (let i = 1; i <= steps; ++i)
             args.push("mousemove", ...screen(fromX + ((toX - fromX) * i) / steps, fromY + ((toY - fromY) * i) / steps));
           await xdotool(...args, "mouseup", 1);
+        },
+        // "Shift+Tab" as X's key names: shift+Tab.
+        async press(keys) {
+          await xdotool("key", keys.replace(/Shift\+/g, "shift+").replace(/Control\+/g, "ctrl+"));
         },
         close: async () => {},
       };

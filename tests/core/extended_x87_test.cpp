@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // On x86-64, long double is the x87 80-bit format: the portable Extended must
 // agree with it bit for bit. Other targets run the same integer code, so this
 // proof carries over to them.

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Long random sessions of mouse events, ticks, resets and resizes on both
-// programs. BQ_FUZZ_EVENTS sets the number of events per program.
+// programs, with points anywhere in the 32-bit range and often at its ends
+// (where a scene text may put them); now and then the scene is written as
+// text and read back. BQ_FUZZ_EVENTS sets the number of events per program.
+// Keys, applied scene texts and pastes act on the windows: see
+// tests/programs/program_session_test.cpp.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
 
 #include "core/animation.h"
 #include "core/mouse.h"
+#include "core/scene_text.h"
 #include "tests/support/coloured_pixels.h"
 
 namespace core {
@@ -46,8 +53,10 @@ class Session {
       MouseUp(scene_, canvas_, p.X, p.Y);
       return true;
     }
-    if (kind < 96) {
+    if (kind < 94) {
       Tick(scene_, canvas_);
+    } else if (kind < 96) {
+      ExpectTextReadsBack();
     } else if (kind < 98) {
       Restart();
     } else {
@@ -64,6 +73,15 @@ class Session {
       ASSERT_FALSE(testsupport::AnyColoured(canvas_, testsupport::TScope::VisibleAfterClearing))
           << "event " << event;
     }
+  }
+
+  // The scene's text, whatever the slots hold, reads back as the same scene.
+  void ExpectTextReadsBack() {
+    const TSceneRecord record = SceneRecordOf(scene_);
+    const std::string text = WriteSceneText(*scene_.Program, record);
+    const TSceneTextResult read = ReadSceneText(text, *scene_.Program);
+    ASSERT_TRUE(read.Ok()) << text;
+    ASSERT_EQ(read.Scene, record) << text;
   }
 
   // Presses that found all ten target slots taken.
@@ -84,18 +102,26 @@ class Session {
   int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random_); }
 
   // Mostly on the drawing area, often right next to a slot (to hit it),
-  // sometimes anywhere in the 32-bit range.
+  // sometimes anywhere in the 32-bit range or at one of its ends.
   TPoint Point() {
-    const int where = Pick(0, 9);
-    if (where < 4) {
+    const int where = Pick(0, 19);
+    if (where < 8) {
       const TPoint slot = scene_.ZeigerTable[Pick(0, 10)].Position;
-      return {slot.X + Pick(-3, 3), slot.Y + Pick(-3, 3)};
+      return {Saturated(slot.X + std::int64_t{Pick(-3, 3)}),
+              Saturated(slot.Y + std::int64_t{Pick(-3, 3)})};
     }
-    if (where < 9) {
+    if (where < 17) {
       return {Pick(-20, 240), Pick(-20, 180)};
     }
-    std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
-    return {any(random_), any(random_)};
+    if (where < 18) {
+      std::uniform_int_distribution<std::int32_t> any(INT32_MIN, INT32_MAX);
+      return {any(random_), any(random_)};
+    }
+    return {AtAnEnd(), Pick(0, 1) ? AtAnEnd() : Pick(-20, 180)};
+  }
+  std::int32_t AtAnEnd() { return Pick(0, 1) ? INT32_MIN + Pick(0, 9) : INT32_MAX - Pick(0, 9); }
+  static std::int32_t Saturated(std::int64_t v) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
   }
 
   TScene scene_;

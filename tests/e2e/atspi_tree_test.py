@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 """The desktop programs as a screen reader meets them over AT-SPI.
 
 Starts a D-Bus session of its own (dbus-run-session, with a runtime folder

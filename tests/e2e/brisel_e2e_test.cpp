@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Brisel as a user meets it: the real binary on a private X server, driven
 // with xdotool, checked on the screen's pixels.
 

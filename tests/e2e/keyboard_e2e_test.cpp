@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs worked with the keyboard alone: the real binaries on a
 // private X server, real key events through xdotool, the screen's pixels
 // checked as the mouse tests check them.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Measures both programs as a user runs them on an X server: the time from
 // starting the process to the first tick on the screen, the CPU time used
 // over 30 s of animation with ten targets, and the resident memory. With

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "tests/e2e/program_session.h"
 
 #include <algorithm>
@@ -65,7 +66,8 @@ TProgramSession::TProgramSession(const std::string& path, const std::string& tit
   const char* leakOptions = std::getenv("LSAN_OPTIONS");
   const std::string quietLeakCheck = "LSAN_OPTIONS=" + std::string(leakOptions ? leakOptions : "") +
                                      (leakOptions ? ":" : "") + "print_suppressions=0";
-  std::vector<std::string> argv{path};
+  std::vector<std::string> argv = options.Launcher;
+  argv.push_back(path);
   argv.insert(argv.end(), options.Arguments.begin(), options.Arguments.end());
   program_ = std::make_unique<TChildProcess>(
       argv,

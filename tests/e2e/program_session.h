@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #pragma once
 
 #include <functional>
@@ -34,6 +35,9 @@ struct TSessionOptions {
   int XftDpi = 0;
   // Command-line arguments after the program's path.
   std::vector<std::string> Arguments;
+  // What runs the program, before its path: empty for the program itself,
+  // or an emulator with its options (qemu-aarch64 for an arm64 build).
+  std::vector<std::string> Launcher;
 };
 
 struct TPollResult {

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scenes with the real binaries: started with a scene or a page address,
 // copied to and pasted from the X clipboard (xclip), edited by mouse and
 // opened again in a fresh program; bad input told in the box and on

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs where the window system is not the quiet private X server of
 // the other tests: a window manager that frames the window after it is
 // shown, no display at all, a display that dies under the running program,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs enlarged for a classroom: started on a desktop that announces
 // its scale through Xft.dpi, and zoomed with the keys on a large screen. The
 // scene keeps its canvas pixels; the screen shows them enlarged, and the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The drawing by keyboard: each key acts through the mouse handlers at the
 // keyboard cursor, so a keyboard session draws what the same session by
 // mouse draws; and what a screen reader is told of the scene.
@@ -193,6 +194,62 @@ TEST(KeyboardCursor, StaysOnTheDrawingAndClicksTheShownPanel) {
   Press(window, {vk::VK_RETURN});
   EXPECT_FALSE(window.UMenInfoMemo->Visible) << "Return under the panel clicks the panel";
   EXPECT_NE(window.Scene.ZeigerTable[0].Kind, core::TZeigerKind::Source);
+}
+
+// A scene text may put points at the ends of the 32-bit range; Q and the
+// digits jump onto them, and one arrow from there must bring the cursor (and
+// a carried target) to the drawing's edge, not wrap to the far one.
+struct TFarOffStep {
+  const char* Scene;  // after the program's name
+  std::vector<TKey> Keys;
+  TPoint Expected;  // where the cursor stands; -1 for the drawing's last pixel
+};
+
+template <typename TWindow>
+void ExpectArrowsFromFarOffPoints(const char* program) {
+  const TKey ShiftRight{vk::VK_RIGHT, vk::ssShift}, ShiftDown{vk::VK_DOWN, vk::ssShift};
+  const TKey Up{vk::VK_UP};
+  const std::vector<TFarOffStep> steps = {
+      {":v1:Q2147483647,300", {{'Q'}, ShiftRight}, {-1, 300}},
+      {":v1:Q-2147483648,300", {{'Q'}, Left10}, {0, 300}},
+      {":v1:Q300,2147483647", {{'Q'}, ShiftDown}, {300, -1}},
+      {":v1:Q300,-2147483648", {{'Q'}, Up}, {300, 0}},
+      {":v1:Q2147483647,2147483647", {{'Q'}, Right, Down}, {-1, -1}},
+      {":v1:Q-2147483648,-2147483648", {{'Q'}, Left10, Up10}, {0, 0}},
+  };
+  testsupport::UseHeadlessBackend();
+  for (const TFarOffStep& step : steps) {
+    TWindow window;
+    window.Activated();
+    const std::string text = std::string(program) + step.Scene;
+    ASSERT_TRUE(window.ApplySceneText(text).Applied) << text;
+    for (const TKey& key : step.Keys) Press(window, key);
+    const TPoint last{window.ClientWidth() - 1, window.ClientHeight() - 1};
+    const TPoint expected{step.Expected.X < 0 ? last.X : step.Expected.X,
+                          step.Expected.Y < 0 ? last.Y : step.Expected.Y};
+    EXPECT_EQ(window.KeyCursor().Position, expected) << text;
+    window.TimerPhase->Fire();
+  }
+}
+
+TEST(KeyboardCursor, ArrowFromAFarOffSourceStopsAtTheDrawingsEdge) {
+  ExpectArrowsFromFarOffPoints<brisel::TFormBrisel>("brisel");
+  ExpectArrowsFromFarOffPoints<quarnet::TFrmQuarnet>("quarnet");
+}
+
+// A far-off target picked up by keyboard is carried onto the drawing.
+TEST(KeyboardCursor, FarOffTargetIsCarriedOntoTheDrawing) {
+  testsupport::UseHeadlessBackend();
+  brisel::TFormBrisel window;
+  window.Activated();
+  ASSERT_TRUE(window.ApplySceneText("brisel:v1:Q120,283:Z2147483647,-2147483648").Applied);
+  Press(window, {'1'});
+  Press(window, Space);
+  ASSERT_TRUE(window.Scene.MouseMode == core::TMouseMode::Dragging);
+  Press(window, Right10);
+  Press(window, Space);
+  EXPECT_EQ(window.Scene.ZeigerTable[1].Position, (TPoint{window.ClientWidth() - 1, 0}));
+  EXPECT_EQ(window.Scene.ZeigerTable[1].Kind, core::TZeigerKind::Target);
 }
 
 TEST(SceneSpeech, AnnouncesEachEditOnceAndNothingOnTicks) {

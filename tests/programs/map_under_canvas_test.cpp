@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The map under a live drawing, shown the way a host shows it: after every
 // event only the rectangles that the canvas or the map changed are composed
 // again. The shown picture must then be what composing everything would

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scene texts and page links as they have been handed out (worksheets, QR
 // codes, messages to a class). Whatever changes later, each must still open
 // exactly this scene: never edit a row, only add new ones.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scenes copied from one window and applied to another: the slots, the mouse
 // state and the pictures that follow are those of the mouse route.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The shared window base as both programs' windows use it, without a window
 // system: the hover record in Tag and Cursor, and Brisel's message box.
 #include <gtest/gtest.h>

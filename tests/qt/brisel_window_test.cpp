@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What only Brisel's window has: stopping and resuming, quitting from the
 // menu, and the message box when all target table are taken.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Qt's keys by the browsers' names, and so to the form's key codes.
 
 #include "platform/qt/key_codes.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs' real windows worked by keyboard alone: keys on the focused
 // drawing, the cursor drawn over the picture and never into the canvas, the
 // panel closed by key, and what assistive technology is told.
@@ -142,6 +143,25 @@ TYPED_TEST(KeyboardWindow, CtrlKeysAndTabPassTheDrawing) {
   this->Area().setFocus(Qt::OtherFocusReason);
   QTest::keyClick(&this->Area(), Qt::Key_Tab);
   EXPECT_FALSE(this->Area().hasFocus()) << "Tab leaves the drawing";
+}
+
+// A scene's source at the end of the 32-bit range: Q puts the cursor there,
+// where its ring is nowhere on the widget; one arrow brings it to the
+// drawing's right edge, where the ring is painted.
+TYPED_TEST(KeyboardWindow, CursorOnAFarOffSourceComesBackWithOneArrow) {
+  const std::string text = std::string(TypeParam::Title) + ":v1:Q2147483647,300";
+  ASSERT_TRUE(this->program->ApplySceneText(text).Applied);
+  this->Key(Qt::Key_Q);
+  ASSERT_EQ(this->Cursor(), (TPoint{2147483647, 300}));
+  const QImage far = this->Area().grab().toImage();
+  for (int y = 0; y < far.height(); ++y)
+    for (int x = 0; x < far.width(); ++x)
+      ASSERT_NE(far.pixel(x, y), CursorBlue) << "a ring at " << x << "," << y;
+  this->Key(Qt::Key_Right, Qt::ShiftModifier);
+  const TPoint edge{this->form->ClientWidth() - 1, 300};
+  ASSERT_EQ(this->Cursor(), edge);
+  const QRect ring = this->Area().ToLogical({edge.X - 4, edge.Y - 4, edge.X + 5, edge.Y + 5});
+  EXPECT_EQ(this->Area().grab().toImage().pixel(ring.left(), ring.center().y()), CursorBlue);
 }
 
 using BriselByKeys = KeyboardWindow<Brisel>;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The scene on the desktop: Ctrl+C and Ctrl+V with the clipboard, the start
 // argument, and the box and the two lines on standard error for bad input.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Touch on the real window: tap, long press, drag, and the long press's hint.
 
 #include <gtest/gtest.h>

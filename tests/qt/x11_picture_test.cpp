@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Both programs' real windows on an X server: what the ticks put past Qt's
 // backing store is, on the screen, exactly what Qt paints for the drawing
 // (the canvas at the zoom, the panel and the keyboard cursor over it), also

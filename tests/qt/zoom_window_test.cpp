@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Zoom, full screen and the menu bar from the keyboard on the real windows.
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A fixed scripted session on both programs, headless: resets, ticks, mouse
 // edits near slots and far off, resizes; then a second session of each with
 // changes of arrangement (element counts, spacing, wavelength) among them. Prints a hash of the

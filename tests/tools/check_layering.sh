@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # Fails when an include or a link crosses a layer the wrong way. The layers,
 # lowest first: platform/canvas, platform/forms, platform/display, then core
 # (on the canvas only), programs and the two programs, then the hosts.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scans window paths source -> grating element -> target for phases whose
 // exact value lies next to a halfway point k + 1/2, where a double-precision
 // shortcut (std::hypot, a double sum and double products) rounds to another

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Times the intensity map at the programs' client size where no benchmark
 // library runs (WebAssembly under node): the coarse picture and the whole
 // map, with the step budget a host gives between two ticks. Prints the

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's keys and touches through the module's entry points, on Brisel:
 // the browser's key names, the shortcuts, and a tap, a long press and a
 // drag with the page's clock.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's worker: it gets only the canvas's changed parts, packed by the
 // page's program, and must show exactly the whole canvas scaled afresh,
 // through ticks, drags and new zooms; a malformed packet changes nothing.

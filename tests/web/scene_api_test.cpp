@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's entry points for scenes: the text of the scene, a text handed
 // in through the buffer and applied, the reason for a bad one in the box.
 #include <gtest/gtest.h>

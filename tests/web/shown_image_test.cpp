@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The page's picture kept up to date from the dirty rectangles: a page that
 // puts only the rectangles each update names must see exactly the whole
 // canvas scaled afresh, at every zoom, through ticks, drags and new sizes.

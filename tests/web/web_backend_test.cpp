@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The browser host's C++ half, natively: what the page is told to build, what
 // it is told after each event, and the modal box that cannot block.
 #include "platform/web/web_backend.h"

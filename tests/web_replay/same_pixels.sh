@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Brisel-Projekt
 # same_pixels.sh NATIVE_REPLAY WASM_REPLAY_JS: runs the scripted session of
 # both programs natively and as WebAssembly under node; the checkpoint lines
 # (canvas and page-update hashes) must be byte-identical, and the session

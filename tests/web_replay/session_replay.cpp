@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // session_replay brisel|quarnet: drives the program as the page does and
 // prints "<checkpoint> <hash>" lines. The same lines natively and in
 // WebAssembly mean the same pixels on both.

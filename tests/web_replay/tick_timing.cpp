@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // tick_timing: Quarnet's tick with ten targets, timed natively and in
 // WebAssembly (under node) with the same code: microseconds per tick, the
 // median of 9 batches of 200 ticks, with and without the chain phase cache.

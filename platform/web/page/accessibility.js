@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What a screen reader finds on the page: a main landmark with a heading,
 // the drawing as a focusable application with its German name, the scene's
 // description and the keys, a polite live region for the short
 // announcements, and the information panel as a focusable note that Return,
 // Space or Escape close as a click does. The texts come from the program.
+import { focusAsLastInput, watchInputModality } from "./input_modality.js";
+
 function hiddenText(id) {
   const element = document.createElement("div");
   element.id = id;
@@ -25,7 +28,11 @@ export class PageAccess {
     this.main.append(heading, stage.element, this.description, this.keys, this.live);
 
     const canvas = stage.canvas;
+    watchInputModality();
     canvas.tabIndex = 0;
+    // The pointer's press keeps the browser from focusing the drawing (its
+    // default is prevented): the page does, without the keyboard's frame.
+    canvas.addEventListener("pointerdown", () => focusAsLastInput(canvas));
     canvas.setAttribute("role", "application");
     canvas.setAttribute("aria-describedby", "drawing-description drawing-keys");
     stage.controls.forEach(({ element, control }, index) => {
@@ -43,11 +50,15 @@ export class PageAccess {
       event.preventDefault();
       click();
     });
-    // Shown, it takes the focus to be read; hidden, it hands it back.
+    // Shown, it takes the focus to be read; hidden, it hands it back. Only
+    // a change counts: the page sets the attribute after many events.
+    let shown = !element.hidden;
     new MutationObserver(() => {
-      if (!element.hidden) element.focus();
+      if (shown === !element.hidden) return;
+      shown = !element.hidden;
+      if (shown) focusAsLastInput(element);
       else if (document.activeElement === element || document.activeElement === document.body)
-        canvas.focus();
+        focusAsLastInput(canvas);
     }).observe(element, { attributes: true, attributeFilter: ["hidden"] });
   }
 

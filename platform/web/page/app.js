@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { PageAccess } from "./accessibility.js";
 import { FormTimers } from "./form_timer.js";
 import { servedWithSite } from "./install.js";
@@ -14,100 +15,146 @@ import { Stage } from "./stage.js";
 // window in the page and runs it: each event goes to the form, then the page
 // shows what the form reports changed. createModule resolves to the module;
 // startPresenter: starts the worker that shows the picture (presenter.js),
-// null where there can be none.
+// null where there can be none. Rejects when the start fails; the timers
+// are stopped then.
 export async function start(createModule, startPresenter = null) {
   const api = bindApi(await createModule());
   performance.mark("bq-module-ready");
-  const form = api.describeForm();
-  document.title = form.caption;
+  const page = new PageWindow(api, startPresenter);
+  try {
+    page.build();
+    page.run();
+  } catch (error) {
+    page.timers.stopAll();
+    throw error;
+  }
+}
 
-  let firstDrawing = false;
-  const timers = new FormTimers((index) => {
-    const updates = dispatch((a) => a.timerFire(index));
-    // For the start-up figure: the first tick that drew (the first grating),
-    // once it is on the <canvas>.
-    if (!updates.drew || firstDrawing) return;
-    firstDrawing = true;
-    stage.whenShown().then(() => {
+class PageWindow {
+  constructor(api, startPresenter) {
+    this.api = api;
+    this.startPresenter = startPresenter;
+    this.form = api.describeForm();
+    document.title = this.form.caption;
+    this.closed = false;
+    this.firstDrawing = false;
+    this.last = {};  // the updates as the form last reported them
+    this.keyboard = null;
+    this.timers = new FormTimers((index) => this.tick(index));
+    // The timer runs from the window's creation, while the page is built.
+    this.syncTimers(api.takeUpdates().timers);
+  }
+
+  build() {
+    const { api, form } = this;
+    this.stage = new Stage(form, api, this.startPresenter !== null);
+    const controlClick = (index) => this.input((a) => a.controlClick(index));
+    this.access = new PageAccess(form.caption, this.stage, controlClick);
+    this.box = new MessageBox(this.access.main);
+    // The user's input may change the scene; the address follows it.
+    this.link = new SceneLink(api, (event) => this.dispatch(event), () => !this.closed);
+    this.bar = buildMenuBar(form.menu, (index) => this.input((a) => a.menuClick(index)),
+                            (event) => api.shortcutOf(event.key, shiftOf(event)) === "menu-bar");
+    document.body.append(this.bar, this.access.main);
+    this.stage.onControlClick = controlClick;
+    const input = (event) => this.input(event);
+    new PointerInput(this.stage, input);
+    this.keyboard = new KeyboardInput(this.stage, input, api);
+    this.fit();
+    window.addEventListener("resize", () => this.fit());
+  }
+
+  run() {
+    this.show();
+    this.dispatch((a) => a.activate());  // the page's first show is the first activation
+    this.link.openFromAddress();
+    performance.mark("bq-activated");
+    document.body.dataset.state = "running";
+  }
+
+  fit() {
+    this.stage.fit(window.innerWidth, window.innerHeight - this.bar.offsetHeight);
+    this.keyboard.place();
+  }
+
+  tick(index) {
+    const updates = this.dispatch((a) => a.timerFire(index));
+    if (updates.drew && !this.firstDrawing) this.firstDrawn();
+  }
+
+  // For the start-up figure: the first tick that drew (the first grating),
+  // once it is on the <canvas>.
+  firstDrawn() {
+    this.firstDrawing = true;
+    this.stage.whenShown().then(() => {
       document.body.dataset.firstDrawing = performance.now().toFixed(1);
       // Starting the worker holds this thread for tens of milliseconds
       // (chromium): it waits until the frame that shows the grating is out.
-      if (startPresenter) afterNextFrame(() => !closed && stage.handOverTo(startPresenter()));
+      if (!this.startPresenter) return;
+      afterNextFrame(() => !this.closed && this.stage.handOverTo(this.startPresenter()));
     });
-  });
-  // The timer runs from the window's creation, while the page is built.
-  timers.sync(api.takeUpdates().timers);
-  const stage = new Stage(form, api, startPresenter !== null);
-  const access = new PageAccess(form.caption, stage, (index) => input((a) => a.controlClick(index)));
-  const box = new MessageBox(access.main);
-  let closed = false;
-  let keyboard = null;
+  }
+
+  // One form event, then what it changed shown.
+  dispatch(event) {
+    if (this.closed) return {};
+    event(this.api);
+    return this.show();
+  }
+
+  input(event) {
+    const updates = this.dispatch(event);
+    this.link.follow();
+    return updates;
+  }
 
   // After every event: the picture's changed parts; the rest (cursor,
   // controls, timers, box, end) is read only when some of it changed, the
   // access record only when it did. Returns the updates as they now stand,
   // with drew: whether the picture changed.
-  let last = {};
-  function show() {
-    const changes = stage.showChanges();
+  show() {
+    const changes = this.stage.showChanges();
     if (changes.other) {
-      last = api.takeUpdates();
-      showUpdates(last);
+      this.last = this.api.takeUpdates();
+      this.showUpdates(this.last);
     }
-    if (api.accessChanged()) {
-      const record = api.takeAccess();
-      access.show(record);
-      keyboard?.show(record.cursor);
+    if (this.api.accessChanged()) {
+      const record = this.api.takeAccess();
+      this.access.show(record);
+      this.keyboard?.show(record.cursor);
     }
-    if (last.closed && !closed) {
-      closed = true;
-      timers.stopAll();
-      stage.close();
-      document.body.replaceChildren(closedNotice(form.caption));
-    }
-    return { ...last, message: changes.other ? last.message : null, drew: changes.drew };
+    if (this.last.closed && !this.closed) this.close();
+    return { ...this.last, message: changes.other ? this.last.message : null, drew: changes.drew };
   }
-  function showUpdates(updates) {
-    stage.setCursor(updates.cursor);
-    stage.showControls(updates.visible);
-    timers.sync(updates.timers);
+
+  showUpdates(updates) {
+    this.stage.setCursor(updates.cursor);
+    this.stage.showControls(updates.visible);
+    this.syncTimers(updates.timers);
     if (updates.message) {
-      box.show(updates.message.text, updates.message.title,
-               () => dispatch((a) => a.messageClosed()));
+      this.box.show(updates.message.text, updates.message.title,
+                    () => this.dispatch((a) => a.messageClosed()));
     }
   }
-  function dispatch(event) {
-    if (closed) return {};
-    event(api);
-    return show();
+
+  // The timers as the form sets them; how many run, on <body> for tools.
+  syncTimers(states) {
+    this.timers.sync(states);
+    this.showRunningTimers();
   }
 
-  // The user's input may change the scene; the address follows it.
-  const link = new SceneLink(api, dispatch, () => !closed);
-  function input(event) {
-    const updates = dispatch(event);
-    link.follow();
-    return updates;
+  showRunningTimers() {
+    const running = String(this.timers.running());
+    if (document.body.dataset.timers !== running) document.body.dataset.timers = running;
   }
 
-  const bar = buildMenuBar(form.menu, (index) => input((a) => a.menuClick(index)),
-                           (event) => api.shortcutOf(event.key, shiftOf(event)) === "menu-bar");
-  document.body.append(bar, access.main);
-  stage.onControlClick = (index) => input((a) => a.controlClick(index));
-  new PointerInput(stage, input);
-  keyboard = new KeyboardInput(stage, input, api);
-  const fit = () => {
-    stage.fit(window.innerWidth, window.innerHeight - bar.offsetHeight);
-    keyboard.place();
-  };
-  fit();
-  window.addEventListener("resize", fit);
-
-  show();
-  dispatch((a) => a.activate());  // the page's first show is the first activation
-  link.openFromAddress();
-  performance.mark("bq-activated");
-  document.body.dataset.state = "running";
+  close() {
+    this.closed = true;
+    this.timers.stopAll();
+    this.showRunningTimers();
+    this.stage.close();
+    document.body.replaceChildren(closedNotice(this.form.caption));
+  }
 }
 
 function afterNextFrame(task) {
@@ -119,7 +166,7 @@ function closedNotice(caption) {
   const notice = document.createElement("div");
   notice.className = "closed";
   notice.append(`${caption} ist beendet.`);
-  if (servedWithSite) {
+  if (servedWithSite()) {
     const link = document.createElement("a");
     link.href = "index.html";
     link.textContent = "Zur Übersicht";

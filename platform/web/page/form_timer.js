@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The form's timers on the page's clock. Like the desktop timer, a running
 // clock keeps its phase: expiries fall at start + n * interval (late ones are
 // coalesced), and switching on a clock that runs does not restart it.
@@ -60,6 +61,11 @@ export class FormTimers {
       if (!this.clocks[index]) this.clocks[index] = new Clock(() => this.fire(index), this.now);
       this.clocks[index].sync(interval, enabled);
     });
+  }
+
+  // How many of the timers run.
+  running() {
+    return this.clocks.filter((clock) => clock.running).length;
   }
 
   stopAll() {

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Keys on the focused drawing go to the form, which works them as the mouse
 // at its keyboard cursor (programs/keyboard_cursor.h). Keys the form leaves
 // (Tab, Ctrl+C, Ctrl+V, ...) keep their usual meaning. The cursor is shown
 // over the picture, never in it, while the drawing has the focus and the
 // keyboard was used on it last.
+import { lastInputByKeyboard } from "./input_modality.js";
+
 const Shift = 1, Alt = 2, Ctrl = 4;
 
 // The form's shift bits of a key event.
@@ -37,7 +40,7 @@ export class KeyboardInput {
     });
     canvas.addEventListener("pointerdown", () => { this.inUse = false; this.place(); });
     canvas.addEventListener("focus", () => {
-      this.inUse = canvas.matches(":focus-visible");  // reached by Tab, not by a click
+      this.inUse = lastInputByKeyboard();  // reached by Tab or a key, not by a click or at load
       this.place();
     });
     canvas.addEventListener("blur", () => this.place());

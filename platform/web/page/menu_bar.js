@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The form's main menu as a desktop-style menu bar. An item with a drop-down
 // fires its click each time the drop-down opens, as the desktop menu does.
 // It is returned inside a navigation landmark. isMenuKey(event): whether a
@@ -10,43 +11,21 @@ export function buildMenuBar(items, click, isMenuKey) {
   bar.className = "menubar";
   bar.setAttribute("role", "menubar");
   landmark.append(bar);
-  const dropdowns = [];
+  const dropdowns = [];  // { button, list } of each item with a drop-down
   const closeAll = () => {
     for (const { button, list } of dropdowns) {
       list.hidden = true;
       button.setAttribute("aria-expanded", "false");
     }
   };
-  const holders = items.map(() => null);
+  const holders = items.map(() => null);  // the drop-down list of each item that has one
   items.forEach((item, index) => {
-    const button = document.createElement("button");
-    button.type = "button";
-    button.textContent = item.caption;
-    button.dataset.name = item.name;
-    button.setAttribute("role", "menuitem");
+    const button = menuButton(item);
     const holder = item.parent < 0 ? bar : holders[item.parent];
     if (item.dropDown) {
-      const menu = document.createElement("div");
-      menu.className = "menu";
-      const list = document.createElement("div");
-      list.className = "dropdown";
-      list.setAttribute("role", "menu");
-      list.hidden = true;
-      button.setAttribute("aria-haspopup", "true");
-      button.setAttribute("aria-expanded", "false");
-      menu.append(button, list);
-      holder.append(menu);
-      holders[index] = list;
-      dropdowns.push({ button, list });
-      button.addEventListener("click", (event) => {
-        event.stopPropagation();
-        const opening = list.hidden;
-        closeAll();
-        if (!opening) return;
-        list.hidden = false;
-        button.setAttribute("aria-expanded", "true");
-        click(index);
-      });
+      const dropdown = addDropDown(holder, button, closeAll, () => click(index));
+      holders[index] = dropdown.list;
+      dropdowns.push(dropdown);
     } else {
       holder.append(button);
       button.addEventListener("click", (event) => {
@@ -56,8 +35,59 @@ export function buildMenuBar(items, click, isMenuKey) {
       });
     }
   });
-  // A press outside an open drop-down only closes it, as on the desktop:
-  // neither it nor its release reaches the drawing below.
+  swallowPressesOutside(bar, dropdowns, closeAll);
+  addMenuKeys(bar, dropdowns, closeAll);
+  openByKey(bar, closeAll, isMenuKey);
+  return landmark;
+}
+
+// The menu key anywhere on the page puts the focus on the bar's first title.
+function openByKey(bar, closeAll, isMenuKey) {
+  document.addEventListener("keydown", (event) => {
+    if (event.repeat || !isMenuKey(event)) return;
+    event.preventDefault();
+    closeAll();
+    bar.querySelector("button")?.focus();
+  });
+}
+
+function menuButton(item) {
+  const button = document.createElement("button");
+  button.type = "button";
+  button.textContent = item.caption;
+  button.dataset.name = item.name;
+  button.setAttribute("role", "menuitem");
+  return button;
+}
+
+// The item's button with its drop-down list, put into holder; a click
+// opens the list (closing any other) and fires opened, or closes it.
+function addDropDown(holder, button, closeAll, opened) {
+  const menu = document.createElement("div");
+  menu.className = "menu";
+  const list = document.createElement("div");
+  list.className = "dropdown";
+  list.setAttribute("role", "menu");
+  list.hidden = true;
+  button.setAttribute("aria-haspopup", "true");
+  button.setAttribute("aria-expanded", "false");
+  menu.append(button, list);
+  holder.append(menu);
+  button.addEventListener("click", (event) => {
+    event.stopPropagation();
+    const opening = list.hidden;
+    closeAll();
+    if (!opening) return;
+    list.hidden = false;
+    button.setAttribute("aria-expanded", "true");
+    opened();
+  });
+  return { button, list };
+}
+
+// A press outside an open drop-down only closes it, as on the desktop:
+// neither it nor its release reaches the drawing below.
+function swallowPressesOutside(bar, dropdowns, closeAll) {
   let swallowing = false;
   const swallow = (event) => {
     event.stopPropagation();
@@ -72,14 +102,6 @@ export function buildMenuBar(items, click, isMenuKey) {
   for (const type of ["pointerup", "click", "contextmenu"]) {
     document.addEventListener(type, (event) => { if (swallowing) swallow(event); }, true);
   }
-  addMenuKeys(bar, dropdowns, closeAll);
-  document.addEventListener("keydown", (event) => {
-    if (event.repeat || !isMenuKey(event)) return;
-    event.preventDefault();
-    closeAll();
-    bar.querySelector("button")?.focus();
-  });
-  return landmark;
 }
 
 // The keys of a desktop menu bar besides Tab: Left and Right along the bar,

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The modal message box: a <dialog> with the title, the text and one OK
 // button. While it is open the page takes no other input; the timers go on.
 export class MessageBox {

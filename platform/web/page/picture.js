@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The two ways the picture reaches the page's <canvas>. Both show the same
 // pixels: the module's shared scaler computes them either way.
 //

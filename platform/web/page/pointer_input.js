@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Mouse, touch and pen on the drawing, turned into the form's mouse events.
 //
 // Mouse: every press is preceded by a move to its point (the press acts on

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-import { instantiatingFrom } from "./instance.js";
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
+import { createInstance } from "./instance.js";
 
 // The picture on a worker thread: a second instance of the program's module
 // in a worker, run from this page's own script, keeps a mirror of the canvas
@@ -21,11 +22,12 @@ export function startPresenter(compiled) {
   const url = URL.createObjectURL(new Blob([script], { type: "text/javascript" }));
   try {
     worker = new Worker(url, { name: "presenter" });
-  } catch {
+  } catch (error) {
     URL.revokeObjectURL(url);
+    givenUp(error);
     return null;
   }
-  compiled.then((module) => worker.postMessage({ module }), () => {});
+  compiled.then((module) => worker.postMessage({ module }));  // here, it has compiled
   const ready = new Promise((resolve) => {
     const settle = (started) => {
       clearTimeout(timeout);
@@ -35,13 +37,24 @@ export function startPresenter(compiled) {
       if (!started) worker.terminate();
       resolve(started);
     };
-    const readyMessage = ({ data }) => data?.ready !== undefined && settle(data.ready === true);
-    const failed = () => settle(false);
-    const timeout = setTimeout(failed, ReadyTimeoutMs);
+    const readyMessage = ({ data }) => {
+      if (data?.ready === true) settle(true);
+      else if (data?.ready === false) failed(data.cause);
+    };
+    const failed = (cause) => {
+      givenUp(cause?.message ?? cause);
+      settle(false);
+    };
+    const timeout = setTimeout(() => failed(`nicht bereit nach ${ReadyTimeoutMs} ms`), ReadyTimeoutMs);
     worker.addEventListener("message", readyMessage);
     worker.addEventListener("error", failed);
   });
   return { worker, ready };
+}
+
+// The page goes on without the worker, drawing the picture itself.
+function givenUp(cause) {
+  console.warn("Das Bild zeichnet die Seite selbst, ohne Worker:", cause);
 }
 
 export function canShowFromWorker() {
@@ -64,11 +77,14 @@ export function canShowFromWorker() {
 export function runPresenter(createProgram) {
   self.onmessage = ({ data }) => {
     // noInitialRun: this instance runs no program, it only shows pictures.
-    createProgram({ ...instantiatingFrom(data.module), noInitialRun: true }).then((module) => {
-      const show = presenterOf(module);
-      self.onmessage = ({ data }) => show(data);
+    createInstance(createProgram, data.module, { noInitialRun: true }).then((module) => {
+      const presenter = new Presenter(module);
+      self.onmessage = ({ data }) => presenter.handle(data);
       self.postMessage({ ready: true });
-    }, () => self.postMessage({ ready: false }));
+    }, (error) => {
+      console.warn("Der Worker kann das Modul nicht starten:", error);
+      self.postMessage({ ready: false, cause: String(error) });
+    });
   };
 }
 
@@ -77,58 +93,71 @@ export function runPresenter(createProgram) {
 // four at a time.
 const SparesAtOnce = 4;
 
-function presenterOf(module) {
-  let context = null;
-  let image = null;
-  let spares = [];
-  const imageAt = (width, height) => {
+// The worker's instance: the canvas's context, the shown image over the
+// module's memory, and the packets' buffers waiting to go back.
+class Presenter {
+  constructor(module) {
+    this.module = module;
+    this.context = null;
+    this.image = null;
+    this.spares = [];
+  }
+
+  handle(message) {
+    if (message.canvas) this.context = message.canvas.getContext("2d", { alpha: false });
+    else if (message.fit) this.fit(...message.fit);
+    else if (message.packet) this.showPacket(message.packet, message.bytes);
+    else if (message.read) this.read(...message.read);
+    else if (message.ping !== undefined) self.postMessage({ id: message.ping });
+  }
+
+  fit(width, height, quarters) {
+    Object.assign(this.context.canvas, { width, height });  // cleared: white, then the drawing
+    this.context.fillStyle = "#fff";
+    this.context.fillRect(0, 0, width, height);
+    this.module._bq_presenter_set_zoom(quarters);
+    this.module._bq_presenter_cleared();
+    this.showChanged();
+  }
+
+  showPacket(packet, length) {
+    const bytes = new Uint8Array(packet, 0, length);
+    const at = this.module._bq_presenter_packet(bytes.length >> 2);
+    if (at) this.module.HEAPU8.set(bytes, at);
+    this.showChanged();
+    this.spares.push(packet);
+    if (this.spares.length === SparesAtOnce) {
+      self.postMessage({ spares: this.spares }, this.spares);
+      this.spares = [];
+    }
+  }
+
+  read(id, left, top, width, height) {
+    const pixels = this.context.getImageData(left, top, width, height).data;
+    self.postMessage({ id, pixels }, [pixels.buffer]);
+  }
+
+  imageAt(width, height) {
+    const { module, image } = this;
     const pixels = module._bq_presenter_rgba();
     if (image?.data.buffer !== module.HEAPU8.buffer || image.data.byteOffset !== pixels ||
         image.width !== width || image.height !== height) {
-      image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4),
-                            width, height);
+      this.image = new ImageData(new Uint8ClampedArray(module.HEAPU8.buffer, pixels, width * height * 4),
+                                 width, height);
     }
-    return image;
-  };
+    return this.image;
+  }
+
   // Brings the shown image up to the mirror and puts what changed.
-  const showChanged = () => {
-    const at = module._bq_presenter_show() >> 2;
-    const record = new Int32Array(module.HEAPU8.buffer);
+  showChanged() {
+    const at = this.module._bq_presenter_show() >> 2;
+    const record = new Int32Array(this.module.HEAPU8.buffer);
     const [width, height, count] = record.subarray(at, at + 3);
-    if (!context || width === 0 || height === 0) return;
-    const shown = imageAt(width, height);
+    if (!this.context || width === 0 || height === 0) return;
+    const shown = this.imageAt(width, height);
     for (let i = at + 3; i < at + 3 + 4 * count; i += 4) {
       const [left, top, right, bottom] = record.subarray(i, i + 4);
-      context.putImageData(shown, 0, 0, left, top, right - left, bottom - top);
+      this.context.putImageData(shown, 0, 0, left, top, right - left, bottom - top);
     }
-  };
-  return (message) => {
-    if (message.canvas) {
-      context = message.canvas.getContext("2d", { alpha: false });
-    } else if (message.fit) {
-      const [width, height, quarters] = message.fit;
-      Object.assign(context.canvas, { width, height });  // cleared: white, then the drawing
-      context.fillStyle = "#fff";
-      context.fillRect(0, 0, width, height);
-      module._bq_presenter_set_zoom(quarters);
-      module._bq_presenter_cleared();
-      showChanged();
-    } else if (message.packet) {
-      const bytes = new Uint8Array(message.packet, 0, message.bytes);
-      const at = module._bq_presenter_packet(bytes.length >> 2);
-      if (at) module.HEAPU8.set(bytes, at);
-      showChanged();
-      spares.push(message.packet);
-      if (spares.length === SparesAtOnce) {
-        self.postMessage({ spares }, spares);
-        spares = [];
-      }
-    } else if (message.read) {
-      const [id, left, top, width, height] = message.read;
-      const pixels = context.getImageData(left, top, width, height).data;
-      self.postMessage({ id, pixels }, [pixels.buffer]);
-    } else if (message.ping !== undefined) {
-      self.postMessage({ id: message.ping });
-    }
-  };
+  }
 }

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The WebAssembly module's entry points (page_api.h) as plain functions.
 export function bindApi(module) {
   const text = (pointer) => module.UTF8ToString(pointer);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // How the canvas image lies on the page: the zoom comes from the scaler that
 // every host shares (platform/display/zoom.h, in the WebAssembly module), which also
 // computes the shown pixels, so the page only places them 1:1 on device

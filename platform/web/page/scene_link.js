@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The scene in the page's address and on the clipboard. The address's
 // fragment follows every change of the scene (the history entry is replaced,
 // at most every WriteDelayMs, so a drag adds no entries and floods nothing);

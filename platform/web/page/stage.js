@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { PagePicture, WorkerPicture } from "./picture.js";
 import { canvasPixelAt, planScale } from "./scale.js";
 
@@ -135,7 +136,10 @@ export class Stage {
     const picture = new WorkerPicture(this.canvas, this.api, worker);
     this.picture = picture;
     this.canvas.dataset.picture = "worker";
-    worker.addEventListener("error", () => this.takeBack(picture));
+    worker.addEventListener("error", (event) => {
+      console.warn("Der Worker ist ausgefallen; die Seite zeichnet das Bild wieder selbst:", event.message);
+      this.takeBack(picture);
+    });
     if (this.fitted) this.picture.fit(...this.fitted);
     picture.whenShown().then(() => requestAnimationFrame(() => requestAnimationFrame(() => {
       if (this.picture !== picture) return;

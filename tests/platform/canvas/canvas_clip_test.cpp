@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Properties of the canvas over random marks: erasing by redrawing in white,
 // clipping to the image and to excluded rectangles, far-off coordinates.
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "platform/canvas/dirty_region.h"
 
 #include <gtest/gtest.h>
@@ -61,8 +62,9 @@ TEST(DirtyRegion, CanvasRectanglesCoverEveryChangedPixel) {
       }
     }
     // A host that skips work while nothing is dirty must learn of every change.
-    if (!std::equal(before.begin(), before.end(), canvas.Bits()))
+    if (!std::equal(before.begin(), before.end(), canvas.Bits())) {
       EXPECT_TRUE(canvas.HasDirtyRects()) << "round " << round;
+    }
     const std::vector<TRect> rects = canvas.TakeDirtyRects();
     EXPECT_FALSE(canvas.HasDirtyRects());
     ASSERT_LE(rects.size(), TDirtyRegion::MaxRects);

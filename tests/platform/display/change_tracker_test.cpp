@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // What a host shows again: the parts of the dirty rectangles whose pixels
 // really changed, band by band.
 #include "platform/display/change_tracker.h"

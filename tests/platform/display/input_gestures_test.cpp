@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Tap, long press and drag from raw touches, with a clock the test moves.
 
 #include "platform/display/input_gestures.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Key names to the form's key codes, shortcuts, and the cursor marks.
 
 #include "platform/display/input_keys.h"

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The zoom's scaled pixels and the way back from a shown pixel to the canvas.
 
 #include "platform/display/zoom.h"
@@ -6,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -201,6 +204,30 @@ TEST(Zoom, ShownPixelsMapBackToTheCanvasPixelCoveringMostOfThem) {
   EXPECT_EQ(CanvasPixelAt(-1, 6), -1);
   EXPECT_EQ(CanvasPixelAt(-2, 6), -1);
   EXPECT_EQ(CanvasPixelAt(-3, 6), -2);
+}
+
+// A scene may hold points at the ends of the 32-bit range: enlarged or mapped
+// back they stay in order and keep their side of the origin (saturated at
+// the range's ends, never wrapped to the other one).
+TEST(Zoom, FarOffPointsMapInOrderWithoutWrapping) {
+  constexpr std::int32_t Min = INT32_MIN, Max = INT32_MAX;
+  const std::int32_t ascending[] = {Min, Min + 1, Min + 9, -1, 0, 1, Max - 9, Max - 1, Max};
+  const auto side = [](std::int64_t v) { return (v > 0) - (v < 0); };
+  for (int q = MinZoomQuarters; q <= MaxZoomQuarters; ++q) {
+    for (std::size_t i = 0; i + 1 < std::size(ascending); ++i) {
+      const std::int32_t a = ascending[i], b = ascending[i + 1];
+      const TRect shown = ShownRectOf({a, a, b, b}, q);
+      const TRect back = CanvasRectFor({a, a, b, b}, q);
+      EXPECT_LE(shown.Left, shown.Right) << "q " << q << ", " << a << ".." << b;
+      EXPECT_LE(back.Left, back.Right) << "q " << q << ", " << a << ".." << b;
+      EXPECT_LE(CanvasPixelAt(a, q), CanvasPixelAt(b, q)) << "q " << q << ", " << a;
+      if (a < -1 || a > 1) {
+        EXPECT_EQ(side(shown.Left), side(a)) << "q " << q << ", " << a;
+        EXPECT_EQ(side(back.Left), side(a)) << "q " << q << ", " << a;
+        EXPECT_EQ(side(CanvasPixelAt(a, q)), side(a)) << "q " << q << ", " << a;
+      }
+    }
+  }
 }
 
 TEST(Zoom, StepsDesktopScalesAndTheLargestZoomThatFits) {
