@@ -2,6 +2,7 @@
 #include "programs/experiments.h"
 
 #include <array>
+#include <cmath>
 
 namespace programs {
 namespace {
@@ -27,7 +28,36 @@ constexpr std::array<TPreparedExperiment, 4> QuarnetExperiments{{
      "quarnet:v2:L10:Q100,150:Z100,386:Z450,268"},
 }};
 
+// value as a whole number within lo..hi, or nothing (NaN included).
+std::optional<std::int32_t> WholeWithin(double value, std::int32_t lo, std::int32_t hi) {
+  if (!(value >= lo && value <= hi)) return std::nullopt;
+  const double whole = std::round(value);
+  if (std::abs(value - whole) > 1e-6) return std::nullopt;
+  return static_cast<std::int32_t>(whole);
+}
+
 }  // namespace
+
+std::optional<core::TExperiment> ExperimentWithField(const core::TProgramDescription& program,
+                                                     const core::TExperiment& shown,
+                                                     std::string_view id, double value) {
+  const core::TExperimentLimits l = core::ExperimentLimits(program);
+  core::TExperiment e = shown;
+  std::optional<std::int32_t> number;
+  if (id == (program.IsLattice ? "rows" : "elements")) {
+    if ((number = WholeWithin(value, l.MinRows, l.MaxRows))) e.RowCount = *number;
+  } else if (id == "columns" && program.IsLattice) {
+    if ((number = WholeWithin(value, l.MinCols, l.MaxCols))) e.ColCount = *number;
+  } else if (id == "spacing") {
+    if ((number = WholeWithin(value, l.MinSpacing, l.MaxSpacing))) e.Spacing = *number;
+  } else if (id == "wavelength") {
+    // 4.5 px may arrive as 4.4999999 from a field: tenths within 1e-6 count.
+    if ((number = WholeWithin(value * 10, l.MinWavelengthTenths, l.MaxWavelengthTenths)))
+      e.WavelengthTenths = *number;
+  }
+  if (!number) return std::nullopt;
+  return e;
+}
 
 std::span<const TPreparedExperiment> PreparedExperiments(const core::TProgramDescription& program) {
   if (program.IsLattice) return QuarnetExperiments;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "core/experiment.h"
 #include "core/program.h"
@@ -23,6 +25,16 @@ std::span<const TPreparedExperiment> PreparedExperiments(const core::TProgramDes
 // Pixel, Wellenlänge 4,5 Pixel" (Quarnet: "2 mal 3 Elemente, ...").
 std::string ExperimentSummary(const core::TProgramDescription& program,
                               const core::TExperiment& experiment);
+
+// The panel's fields of the arrangement, by their ids: Brisel "elements",
+// Quarnet "rows" and "columns", both "spacing" and "wavelength" (pixels).
+// The arrangement that `value` in the field asks for, from the one shown:
+// nothing for a field the program has not, a value beyond the field's
+// bounds, or one that is no whole step (counts and spacing whole numbers,
+// the wavelength in tenths).
+std::optional<core::TExperiment> ExperimentWithField(const core::TProgramDescription& program,
+                                                     const core::TExperiment& shown,
+                                                     std::string_view id, double value);
 
 // Tenths of a pixel with a decimal comma: 45 -> "4,5", 20 -> "2".
 std::string TenthsText(std::int32_t tenths);

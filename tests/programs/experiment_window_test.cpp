@@ -3,6 +3,8 @@
 // scene text, and the prepared experiments a teacher picks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -203,6 +205,49 @@ TEST(PreparedExperiments, ShowWhatTheirNamesPromise) {
   EXPECT_EQ(square.ColCount, 2);
   const core::TExperiment quarnetWide = experimentOf(core::QuarnetProgram, quarnet[3].SceneText);
   EXPECT_GT(quarnetWide.WavelengthTenths, 10 * quarnetWide.Spacing);
+}
+
+}  // namespace experiment_window_test
+
+namespace experiment_window_test {
+
+TEST(ExperimentFields, InputGivesTheArrangementOrNothing) {
+  using programs::ExperimentWithField;
+  const core::TExperiment brisel = core::DefaultExperiment(core::BriselProgram);
+  const core::TExperiment quarnet = core::DefaultExperiment(core::QuarnetProgram);
+  struct TCase {
+    const core::TProgramDescription* Program;
+    const char* Id;
+    double Value;
+    std::optional<core::TExperiment> Expected;
+  };
+  const TCase cases[] = {
+      {&core::BriselProgram, "elements", 2, core::TExperiment{2, 0, 5, 20}},
+      {&core::BriselProgram, "elements", 30, core::TExperiment{30, 0, 5, 20}},
+      {&core::BriselProgram, "elements", 31, std::nullopt},
+      {&core::BriselProgram, "elements", 0, std::nullopt},
+      {&core::BriselProgram, "elements", 2.5, std::nullopt},
+      {&core::BriselProgram, "rows", 2, std::nullopt},
+      {&core::BriselProgram, "columns", 2, std::nullopt},
+      {&core::BriselProgram, "spacing", 40, core::TExperiment{15, 0, 40, 20}},
+      {&core::BriselProgram, "spacing", 1, std::nullopt},
+      {&core::BriselProgram, "wavelength", 4.5, core::TExperiment{15, 0, 5, 45}},
+      {&core::BriselProgram, "wavelength", 0.1 * 45, core::TExperiment{15, 0, 5, 45}},
+      {&core::BriselProgram, "wavelength", 4.55, std::nullopt},
+      {&core::BriselProgram, "wavelength", 20.1, std::nullopt},
+      {&core::BriselProgram, "wavelength", std::nan(""), std::nullopt},
+      {&core::BriselProgram, "intensity", 1, std::nullopt},
+      {&core::QuarnetProgram, "rows", 1, core::TExperiment{1, 15, 8, 30}},
+      {&core::QuarnetProgram, "columns", 2, core::TExperiment{15, 2, 8, 30}},
+      {&core::QuarnetProgram, "columns", 16, std::nullopt},
+      {&core::QuarnetProgram, "elements", 2, std::nullopt},
+      {&core::QuarnetProgram, "wavelength", 1, core::TExperiment{15, 15, 8, 10}},
+  };
+  for (const TCase& c : cases) {
+    const core::TExperiment& shown = c.Program->IsLattice ? quarnet : brisel;
+    EXPECT_EQ(ExperimentWithField(*c.Program, shown, c.Id, c.Value), c.Expected)
+        << c.Program->Name << " " << c.Id << " " << c.Value;
+  }
 }
 
 }  // namespace experiment_window_test
