@@ -25,6 +25,7 @@ core::TButton ButtonOf(platform::TMouseButton button) {
 TProgramWindow::TProgramWindow(const core::TProgramDescription& program) : Scene(program) {
   AccessibleName = DrawingName;
   AccessibleHelp = DrawingKeys;
+  panel_ = VersuchPanel(versuch_, data_, Scene);
   UpdateDescription();
 }
 
@@ -32,6 +33,7 @@ void TProgramWindow::FormActivate(platform::TObject*) {
   core::ResetScene(Scene, ClientWidth(), ClientHeight());
   TimerPhase->Enabled = true;
   ClearDrawingArea();
+  UpdatePanel();
   UpdateDescription();
   // The keyboard cursor waits in the middle, for the host to show when the
   // keyboard reaches the drawing.
@@ -62,7 +64,11 @@ void TProgramWindow::FormMouseDown(platform::TObject*, platform::TMouseButton Bu
   const core::TZeigerTable before = Scene.ZeigerTable;
   const core::TPressResult result = core::MouseDown(Scene, Canvas, Hover(), ButtonOf(Button), X, Y);
   if (Button != platform::TMouseButton::mbMiddle) Announce(PressMessage(Scene, before));
+  const bool tookTarget = Scene.MouseMode == core::TMouseMode::AddTarget ||
+                          Scene.MouseMode == core::TMouseMode::Dragging;
+  if (Button != platform::TMouseButton::mbMiddle && tookTarget) TargetTouched(Scene.SelectedIndex);
   UpdateDescription();
+  UpdatePanel();
   if (result == core::TPressResult::ReportTableFull)
     platform::ShowMessage(core::TableFullMessage());
 }
@@ -72,6 +78,8 @@ void TProgramWindow::FormMouseMove(platform::TObject*, platform::TShiftState, st
   core::THover hover = Hover();
   core::MouseMove(Scene, Canvas, hover, X, Y);
   SetHover(hover);
+  if (Scene.MouseMode == core::TMouseMode::Dragging && (versuch_.Open || versuch_.ScreenShown))
+    UpdatePanel();
 }
 
 void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, platform::TShiftState,
@@ -82,12 +90,25 @@ void TProgramWindow::FormMouseUp(platform::TObject*, platform::TMouseButton, pla
   if (dragging &&
       Scene.ZeigerTable[static_cast<std::size_t>(slot)].Kind == core::TZeigerKind::Target)
     Announce(TargetMessage(slot, "abgesetzt"));
+  if (dragging) TargetTouched(slot);
+  UpdatePanel();
   UpdateDescription();
 }
 
 void TProgramWindow::FormKeyDown(platform::TObject*, platform::TKeyCode& Key,
                                  platform::TShiftState Shift) {
-  if (keyboard_.KeyDown(*this, Key, Shift)) Key = 0;
+  if (keyboard_.KeyDown(*this, Key, Shift)) {
+    Key = 0;
+    // The table follows the keyboard cursor onto a target.
+    if (const std::int32_t slot = TargetSlotOrNone(Scene, Tag);
+        slot != 0 && slot != versuch_.TableSlot) {
+      versuch_.TableSlot = slot;
+      UpdatePanel();
+      UpdateDescription();
+    }
+  } else if ((Shift & (platform::ssCtrl | platform::ssAlt)) == 0 && PanelKey(Key)) {
+    Key = 0;
+  }
 }
 
 void TProgramWindow::PauseAnimation() {
@@ -104,7 +125,11 @@ void TProgramWindow::ResumeAnimation() {
 }
 
 void TProgramWindow::UpdateDescription() {
-  SetAccessibleDescription(SceneDescription(Scene));
+  std::string text = SceneDescription(Scene);
+  // With the panel open the description reaches its chain table too.
+  if (versuch_.Open && data_.ChainSlot != 0)
+    text += " Tafel Versuch: " + panel_.Find("chain")->Summary;
+  SetAccessibleDescription(std::move(text));
 }
 
 void TProgramWindow::ClearDrawingArea() {

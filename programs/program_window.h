@@ -5,12 +5,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/intensity_map.h"
 #include "core/mouse.h"
 #include "core/program.h"
 #include "core/scene.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/panel.h"
 #include "platform/forms/scene_exchange.h"
 #include "programs/keyboard_cursor.h"
+#include "programs/versuch_panel.h"
 
 namespace programs {
 
@@ -18,7 +21,9 @@ namespace programs {
 // the information panel and the handlers that are the same in both. Each
 // program's window class derives from it, adds its own menu items and loads
 // its layout.
-class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
+class TProgramWindow : public platform::TForm,
+                       public platform::TSceneExchange,
+                       public platform::TPanelExchange {
  public:
   // Components, created from the layout; the form owns them.
   platform::TMainMenu* MainMenu = nullptr;
@@ -64,6 +69,21 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   void ResetExperiment();
   // One of PreparedExperiments(), by its index: its scene text applied.
   TApplyResult OpenPreparedExperiment(std::size_t index);
+  // The panel's controls of the arrangement (experiment_panel.h) worked.
+  bool ExperimentInput(std::string_view id, double value);
+
+  // The "Versuch" panel (versuch_panel.h): what the scene text and the
+  // hosts set, and what the hosts show.
+  const TVersuchState& Versuch() const { return versuch_; }
+  void SetIntensityShown(bool shown);
+  void SetScreenShown(bool shown);
+  void SetPanelOpen(bool open) override;
+  const platform::TPanel& Panel() const override { return panel_; }
+  bool PanelInput(std::string_view id, double value) override;
+  bool PanelKey(platform::TKeyCode key) override;
+  std::string PanelCopyText(std::string_view id) const override;
+  platform::TUnderlay Underlay() const override;
+  bool StepUnderlay() override;
 
  protected:
   explicit TProgramWindow(const core::TProgramDescription& program);
@@ -78,11 +98,22 @@ class TProgramWindow : public platform::TForm, public platform::TSceneExchange {
   void SetHover(const core::THover& hover);
   // The scene as a screen reader tells it, after every edit (not every tick).
   void UpdateDescription();
+  // The panel built afresh from the state and the scene; the host hears of
+  // it when it differs from what it shows.
+  void UpdatePanel();
+  // A target was set, picked up or put down: the screen and the table follow it.
+  void TargetTouched(std::int32_t slot);
 
   TKeyboardCursor keyboard_;
-  // The panel's view as the last scene text gave it, written back by SceneText.
-  bool textIntensityShown_ = false;
-  bool textScreenShown_ = false;
+  // The map under the canvas (versuch_map.cpp): started again when the
+  // source or the grating moved, computed in the host's idle steps.
+  void RestartMapIfMoved();
+  bool MapWanted() const;
+
+  TVersuchState versuch_;
+  TVersuchData data_;
+  platform::TPanel panel_;
+  core::TIntensityMap map_;
 };
 
 }  // namespace programs

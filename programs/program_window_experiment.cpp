@@ -13,6 +13,7 @@ bool TProgramWindow::SetExperiment(const core::TExperiment& experiment) {
     return false;
   if (experiment == Scene.Experiment) return true;
   core::ChangeExperiment(Scene, Canvas, experiment);
+  UpdatePanel();  // the map, the curve and the table follow; so do the fields
   UpdateDescription();
   Announce(ExperimentSummary(*Scene.Program, experiment));
   return true;
@@ -20,6 +21,23 @@ bool TProgramWindow::SetExperiment(const core::TExperiment& experiment) {
 
 void TProgramWindow::ResetExperiment() {
   SetExperiment(core::DefaultExperiment(*Scene.Program));
+}
+
+bool TProgramWindow::ExperimentInput(std::string_view id, double value) {
+  if (id == "standard") {
+    ResetExperiment();
+    return true;
+  }
+  if (id == "prepared") {
+    // 0 is "eigener Aufbau": nothing to open.
+    const auto count = static_cast<double>(PreparedExperiments(*Scene.Program).size());
+    if (!(value >= 1 && value <= count) || value != static_cast<double>(static_cast<int>(value)))
+      return false;
+    return OpenPreparedExperiment(static_cast<std::size_t>(value) - 1).Applied;
+  }
+  const std::optional<core::TExperiment> experiment =
+      ExperimentWithField(*Scene.Program, Scene.Experiment, id, value);
+  return experiment && SetExperiment(*experiment);
 }
 
 TProgramWindow::TApplyResult TProgramWindow::OpenPreparedExperiment(std::size_t index) {

@@ -17,7 +17,8 @@ const char* const DrawingKeys =
     "Leertaste oder Eingabe setzt die Quelle, nimmt einen Zielpunkt auf und setzt ihn ab; "
     "Escape legt ihn zurück. Umschalt+F10 oder Kontextmenütaste setzt oder löscht einen "
     "Zielpunkt. Q springt zur Quelle, 1 bis 9 und 0 zu Zielpunkt 1 bis 10, N zum nächsten "
-    "Punkt, Umschalt+N zum vorigen. P oder Pause hält die Animation an und lässt sie weiterlaufen.";
+    "Punkt, Umschalt+N zum vorigen. P oder Pause hält die Animation an und lässt sie weiterlaufen. "
+    "I zeigt die Intensität unter der Zeichnung, S die Schirmkurve in der Tafel Versuch (F2).";
 
 namespace {
 

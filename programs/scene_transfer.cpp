@@ -59,8 +59,8 @@ THover ReplayPresses(core::TScene& scene, platform::TCanvas& canvas,
 
 std::string TProgramWindow::SceneText() const {
   core::TSceneRecord record = core::SceneRecordOf(Scene);
-  record.IntensityShown = textIntensityShown_;
-  record.ScreenShown = textScreenShown_;
+  record.IntensityShown = versuch_.IntensityShown;
+  record.ScreenShown = versuch_.ScreenShown;
   return core::WriteSceneText(*Scene.Program, record);
 }
 
@@ -74,8 +74,6 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
   // the restart, which builds its grating and wipes the drawing area.
   core::ApplyExperiment(Scene,
                         read.Scene.Experiment.value_or(core::DefaultExperiment(*Scene.Program)));
-  textIntensityShown_ = read.Scene.IntensityShown;
-  textScreenShown_ = read.Scene.ScreenShown;
   FormActivate(this);
   // The mouse state as a fresh window has it, whatever a press or drag in
   // progress left: the result depends on the text and the window size only.
@@ -83,6 +81,18 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
   Scene.SelectedIndex = 0;
   Scene.MousePos = {};
   SetHover(ReplayPresses(Scene, Canvas, read.Scene));
+  // The screen and the table follow the target set last, as after the presses.
+  for (std::int32_t slot = core::SlotCount - 1; slot > 0; --slot)
+    if (TargetSlotOrNone(Scene, slot) != 0) {
+      TargetTouched(slot);
+      break;
+    }
+  // The text's view: map and curve switched on where it says so; a text
+  // without them (every version 1 text, a prepared experiment) leaves the
+  // view as the teacher has it.
+  if (read.Scene.IntensityShown) SetIntensityShown(true);
+  if (read.Scene.ScreenShown) SetScreenShown(true);
+  UpdatePanel();
   UpdateDescription();
   Announce("Szene übernommen");
   return {true, "", ""};

@@ -32,4 +32,10 @@ inline TRect UnionOf(const TRect& a, const TRect& b) {
           std::max(a.Bottom, b.Bottom)};
 }
 
+// The pixels that lie in both (empty when none do).
+inline TRect IntersectionOf(const TRect& a, const TRect& b) {
+  return {std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
+          std::min(a.Bottom, b.Bottom)};
+}
+
 }  // namespace platform

@@ -8,14 +8,28 @@
 
 namespace platform {
 
+namespace {
+
+// Without a branch, over rows that do not overlap, so that the compiler
+// makes vector code of it: which pixels are white follows the drawing,
+// which a branch predictor cannot guess (bq_bench BM_TickRectsComposed).
+void ComposeRow(const std::uint32_t* __restrict from, const std::uint32_t* __restrict under,
+                std::uint32_t* __restrict to, std::size_t count) {
+  for (std::size_t x = 0; x < count; ++x) {
+    const std::uint32_t white = 0u - std::uint32_t((from[x] & 0xFFFFFF) == clWhite);
+    to[x] = (under[x] & white) | (from[x] & ~white);
+  }
+}
+
+}  // namespace
+
 void ComposeMapUnderCanvas(TImageView canvas, TImageView map, const TRect& rect,
                            TMutableImageView shown) {
+  const auto columns = static_cast<std::size_t>(rect.Right - rect.Left);
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
-    const std::uint32_t* from = canvas.Pixels + static_cast<std::ptrdiff_t>(y) * canvas.Stride;
-    const std::uint32_t* under = map.Pixels + static_cast<std::ptrdiff_t>(y) * map.Stride;
-    std::uint32_t* to = shown.Pixels + static_cast<std::ptrdiff_t>(y) * shown.Stride;
-    for (std::int32_t x = rect.Left; x < rect.Right; ++x)
-      to[x] = (from[x] & 0xFFFFFF) == clWhite ? under[x] : from[x];
+    const std::ptrdiff_t row = y, left = rect.Left;
+    ComposeRow(canvas.Pixels + row * canvas.Stride + left, map.Pixels + row * map.Stride + left,
+               shown.Pixels + row * shown.Stride + left, columns);
   }
 }
 

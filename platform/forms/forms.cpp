@@ -20,6 +20,18 @@ void TForm::Close() {
   if (host_) host_->CloseRequested(*this);
 }
 
+void TForm::PanelChanged() {
+  if (host_) host_->PanelChanged(*this);
+}
+
+void TForm::UnderlayChanged(const TRect& rect) {
+  if (host_) host_->UnderlayChanged(*this, rect);
+}
+
+void TForm::CopyText(const std::string& text) {
+  if (host_) host_->CopyText(*this, text);
+}
+
 void TForm::AddControl(TControl& control) {
   controls_.push_back(&control);
   control.Visible.Observe([this, &control] {

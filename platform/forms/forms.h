@@ -119,6 +119,12 @@ class TFormHost {
   virtual void AccessibleDescriptionChanged(TForm&) {}
   // A short message for assistive technology, spoken once, politely.
   virtual void Announce(TForm&, const std::string&) {}
+  // The form's tool panel (panel.h) changed; and the part of the picture
+  // under its canvas that changed, in canvas pixels.
+  virtual void PanelChanged(TForm&) {}
+  virtual void UnderlayChanged(TForm&, const TRect&) {}
+  // Text the form puts on the clipboard (a copy button of its panel).
+  virtual void CopyText(TForm&, const std::string&) {}
   // The form is being freed; its components still exist during this call.
   virtual void FormDestroyed(TForm&) {}
 };
@@ -168,6 +174,10 @@ class TForm : public TComponent {
   void Announce(const std::string& text);
   const TKeyCursor& KeyCursor() const { return keyCursor_; }
   void SetKeyCursor(const TKeyCursor& cursor);
+  // Tell the host of a change of the tool panel or of the picture under the canvas.
+  void PanelChanged();
+  void UnderlayChanged(const TRect& rect);
+  void CopyText(const std::string& text);
 
   std::int32_t ClientWidth() const { return Canvas.Width(); }
   std::int32_t ClientHeight() const { return Canvas.Height(); }

@@ -80,7 +80,8 @@ TDrawingArea::TDrawingArea(TForm& form, TDispatch dispatch, QWidget* parent)
     : QWidget(parent),
       form_(form),
       dispatch_(std::move(dispatch)),
-      touch_(new TTouchGestures(*this)) {
+      touch_(new TTouchGestures(*this)),
+      panel_(dynamic_cast<TPanelExchange*>(&form)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_AcceptTouchEvents);
   setMouseTracking(true);  // moves with no button held reach FormMouseMove too
@@ -158,6 +159,7 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
 void TDrawingArea::ShowCanvasChanges(TPaint when) {
   const std::vector<TRect> changed = TakeCanvasChanges();
   if (changed.empty()) return;
+  ComposeUnderlay(changed);
   if (when == TPaint::Now && PutDirectly(changed)) return;
   QRegion region;
   for (const TRect& rect : changed) region += ToLogical(rect);
@@ -286,17 +288,18 @@ void TDrawingArea::PaintPicture(QPainter& painter, const QRect& logical) {
   // canvas everywhere: only a paint between a drawing and the next take
   // shows pixels that the copy does not hold yet.
   if (canvas.HasDirtyRects()) changes_.Shown(canvas, CanvasRectInside(shown, quarters_));
+  ComposeUnderlay({CanvasRectFor(shown, quarters_)});
+  const TImageIn image = Picture();
   const QSize size(shown.Right - shown.Left, shown.Bottom - shown.Top);
   const QPoint at(shown.Left + o.x(), shown.Top + o.y());
   // The picture is at device resolution already: no smoothing, no scaling.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   if (quarters_ == QuartersPerWhole) {
-    const QImage whole(reinterpret_cast<const uchar*>(canvas.Bits()), canvas.Width(),
-                       canvas.Height(), canvas.Width() * 4, QImage::Format_RGB32);
+    const QImage whole(reinterpret_cast<const uchar*>(image.Bits), image.Width, image.Height,
+                       image.Stride * 4, QImage::Format_RGB32);
     DrawInStrips(painter, at, whole, QPoint(shown.Left, shown.Top), size, d);
     return;
   }
-  const TImageIn image{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
   if (scaled_.width() < size.width() || scaled_.height() < size.height())
     scaled_ = QImage(size.expandedTo(scaled_.size()), QImage::Format_RGB32);
   auto* out = reinterpret_cast<std::uint32_t*>(scaled_.bits());

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #pragma once
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -10,8 +11,12 @@
 #include <vector>
 
 #include "platform/display/change_tracker.h"
+#include "platform/display/zoom.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/panel.h"
 #include "platform/qt/dispatch.h"
+
+class QTimer;
 
 namespace platform::qt {
 
@@ -67,6 +72,11 @@ class TDrawingArea : public QWidget {
   // shared memory (TX11Presenter) rather than through Qt's backing store.
   bool PutsDirectly() const;
 
+  // The picture under the canvas (the form's TPanelExchange::Underlay)
+  // changed in rect: shown again there, and its steps run while Qt is idle
+  // until the form says they are done.
+  void UnderlayChanged(const TRect& rect);
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -97,6 +107,11 @@ class TDrawingArea : public QWidget {
   void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
                     QPoint pictureOrigin) const;
   QRect ToWindowDevice(const QRect& logical) const;
+  // The pixels shown at zoom 1: the canvas, or the canvas over the
+  // underlay, composed where the canvas changed (drawing_area_underlay.cpp).
+  TImageIn Picture() const;
+  void ComposeUnderlay(const std::vector<TRect>& canvasRects);
+  void RunUnderlaySteps();
 
   TForm& form_;
   TDispatch dispatch_;
@@ -113,6 +128,12 @@ class TDrawingArea : public QWidget {
   // last expose: Qt's copy of them may be older.
   TRect putPastQt_;
   TTouchGestures* touch_;
+  TPanelExchange* panel_;  // null for a form without a tool panel
+  bool underlayShown_ = false;
+  std::vector<std::uint32_t> composed_;  // canvas over underlay, the canvas's size
+  QTimer* underlaySteps_ = nullptr;
+  QElapsedTimer stepsSince_;  // since the steps were asked for
+  int reportedLevel_ = 0;
 };
 
 }  // namespace platform::qt

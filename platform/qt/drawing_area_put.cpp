@@ -34,10 +34,10 @@ constexpr TJoinSlack PutPastQt{256, 1024};
 
 // The canvas pixels of rect (inside the canvas) to out, its first pixel,
 // rows stride pixels apart.
-void CopyRows(const TCanvas& canvas, const TRect& rect, std::uint32_t* out, std::int32_t stride) {
+void CopyRows(const TImageIn& picture, const TRect& rect, std::uint32_t* out, std::int32_t stride) {
   for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
     std::memcpy(out + std::ptrdiff_t{y - rect.Top} * stride,
-                canvas.Bits() + std::ptrdiff_t{y} * canvas.Width() + rect.Left,
+                picture.Bits + std::ptrdiff_t{y} * picture.Stride + rect.Left,
                 std::size_t(rect.Right - rect.Left) * sizeof(std::uint32_t));
 }
 
@@ -150,22 +150,20 @@ void TDrawingArea::CopyCanvasRect(const TRect& rect, std::uint32_t* image) const
   const TRect r{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, canvas.Width()),
                 std::min(rect.Bottom, canvas.Height())};
   if (r.IsEmpty()) return;
-  CopyRows(canvas, r, image + std::ptrdiff_t{r.Top} * canvas.Width() + r.Left, canvas.Width());
+  CopyRows(Picture(), r, image + std::ptrdiff_t{r.Top} * canvas.Width() + r.Left, canvas.Width());
 }
 
 // The picture's pixels under one rectangle of the window's device pixels.
 void TDrawingArea::WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
                                 QPoint pictureOrigin) const {
   if (device.isEmpty()) return;
-  const TCanvas& canvas = form_.Canvas;
+  const TImageIn in = Picture();
   std::uint32_t* out = image + std::ptrdiff_t{device.y()} * stride + device.x();
   const QPoint at = device.topLeft() - pictureOrigin;
   if (quarters_ == QuartersPerWhole) {
-    CopyRows(canvas, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
-             stride);
+    CopyRows(in, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out, stride);
     return;
   }
-  const TImageIn in{canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()};
   ScaleRectAs<TPixelOrder::Xrgb>(
       in, quarters_, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
       stride);

@@ -3,6 +3,7 @@
 #include "platform/qt/qt_backend.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include "platform/qt/drawing_accessibility.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/translations.h"
+#include "platform/qt/versuch_window.h"
 #include "platform/qt/zoom_controller.h"
 
 namespace platform::qt {
@@ -107,6 +109,19 @@ void TQtBackend::AccessibleDescriptionChanged(TForm& form) {
 void TQtBackend::Announce(TForm& form, const std::string& text) {
   if (TFormWindow* window = Window(form))
     AnnounceFor(*window->DrawingArea(), QString::fromStdString(text));
+}
+
+void TQtBackend::PanelChanged(TForm& form) {
+  if (TFormWindow* window = Window(form))
+    if (TVersuchWindow* panel = VersuchWindowOf(*window)) panel->Sync();
+}
+
+void TQtBackend::UnderlayChanged(TForm& form, const TRect& rect) {
+  if (TFormWindow* window = Window(form)) window->DrawingArea()->UnderlayChanged(rect);
+}
+
+void TQtBackend::CopyText(TForm&, const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void TQtBackend::FormDestroyed(TForm& form) {

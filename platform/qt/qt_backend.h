@@ -44,6 +44,9 @@ class TQtBackend : public TBackend, public TFormHost {
   void KeyCursorChanged(TForm& form) override;
   void AccessibleDescriptionChanged(TForm& form) override;
   void Announce(TForm& form, const std::string& text) override;
+  void PanelChanged(TForm& form) override;
+  void UnderlayChanged(TForm& form, const TRect& rect) override;
+  void CopyText(TForm& form, const std::string& text) override;
   void FormDestroyed(TForm& form) override;
 
  private:

@@ -35,11 +35,11 @@ std::size_t PixelWordsNeeded(std::span<const std::uint32_t> rects, std::int32_t 
 
 }  // namespace
 
-void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
-                     std::vector<std::uint32_t>& packet) {
+void PackImageRects(const TImageIn& image, const std::vector<TRect>& rects,
+                    std::vector<std::uint32_t>& packet) {
   packet.clear();
-  packet.push_back(static_cast<std::uint32_t>(canvas.Width()));
-  packet.push_back(static_cast<std::uint32_t>(canvas.Height()));
+  packet.push_back(static_cast<std::uint32_t>(image.Width));
+  packet.push_back(static_cast<std::uint32_t>(image.Height));
   packet.push_back(static_cast<std::uint32_t>(rects.size()));
   for (const TRect& rect : rects)
     for (const std::int32_t value : {rect.Left, rect.Top, rect.Right, rect.Bottom})
@@ -48,10 +48,15 @@ void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
     const std::size_t columns = std::size_t(rect.Right - rect.Left);
     for (std::int32_t y = rect.Top; y < rect.Bottom; ++y) {
       const std::uint32_t* row =
-          canvas.Bits() + std::size_t(y) * std::size_t(canvas.Width()) + std::size_t(rect.Left);
+          image.Bits + std::size_t(y) * std::size_t(image.Stride) + std::size_t(rect.Left);
       packet.insert(packet.end(), row, row + columns);
     }
   }
+}
+
+void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
+                     std::vector<std::uint32_t>& packet) {
+  PackImageRects({canvas.Bits(), canvas.Width(), canvas.Height(), canvas.Width()}, rects, packet);
 }
 
 bool UnpackCanvasRects(std::span<const std::uint32_t> packet, TCanvas& mirror,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/canvas/canvas.h"
+#include "platform/display/zoom.h"
 
 namespace platform::web {
 
@@ -17,6 +18,9 @@ namespace platform::web {
 //   then each rectangle's pixels, rows top to bottom.
 void PackCanvasRects(const TCanvas& canvas, const std::vector<TRect>& rects,
                      std::vector<std::uint32_t>& packet);
+// The same for an image of that layout (the picture under the canvas).
+void PackImageRects(const TImageIn& image, const std::vector<TRect>& rects,
+                    std::vector<std::uint32_t>& packet);
 
 // Copies the packet's rectangles into the mirror, resizing it first to the
 // packet's canvas size, and puts them in `copied`. A malformed packet (sizes

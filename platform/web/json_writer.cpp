@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "platform/web/json_writer.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace platform::web {
@@ -54,6 +55,15 @@ TJsonWriter& TJsonWriter::String(std::string_view value) {
 TJsonWriter& TJsonWriter::Int(std::int64_t value) {
   BeforeValue();
   text_ += std::to_string(value);
+  return *this;
+}
+
+TJsonWriter& TJsonWriter::Fixed(double value, int decimals) {
+  BeforeValue();
+  if (!std::isfinite(value)) value = 0;
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
+  text_ += buffer;
   return *this;
 }
 

@@ -20,6 +20,8 @@ class TJsonWriter {
   TJsonWriter& Key(std::string_view key);
   TJsonWriter& String(std::string_view value);
   TJsonWriter& Int(std::int64_t value);
+  // A number with `decimals` digits after the point (NaN and infinities as 0).
+  TJsonWriter& Fixed(double value, int decimals);
   TJsonWriter& Bool(bool value);
   TJsonWriter& Null();
 

@@ -3,13 +3,16 @@
 #include "platform/web/page_api.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/panel.h"
 #include "platform/forms/scene_exchange.h"
 #include "platform/web/page_export.h"
+#include "platform/web/panel_json.h"
 #include "platform/web/presenter.h"
 
 namespace platform::web {
@@ -32,6 +35,11 @@ TMouseButton ButtonOf(std::int32_t code) {
 platform::TSceneExchange* SceneExchange() {
   platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
   return dynamic_cast<platform::TSceneExchange*>(form);
+}
+
+platform::TPanelExchange* PanelExchange() {
+  platform::TForm* form = pageBackend ? pageBackend->Form() : nullptr;
+  return dynamic_cast<platform::TPanelExchange*>(form);
 }
 
 std::vector<char> textBuffer;
@@ -146,15 +154,21 @@ BQ_EXPORT const std::int32_t* bq_take_changes() {
                                    *changes.Shown);
 }
 
-// [other updates, rectangles, packet words]; the packet at bq_canvas_packet.
+// [other updates, rectangles, packet words, underlay packet words]; the
+// packets at bq_canvas_packet and bq_underlay_packet.
 BQ_EXPORT const std::int32_t* bq_take_canvas_changes() {
-  static std::int32_t record[3];
+  static std::int32_t record[4];
   if (!pageBackend) return record;
   const platform::web::TWebBackend::TCanvasChanges changes = pageBackend->TakeCanvasChanges();
   record[0] = changes.OtherUpdates ? 1 : 0;
   record[1] = static_cast<std::int32_t>(changes.RectCount);
   record[2] = static_cast<std::int32_t>(pageBackend->CanvasPacket().size());
+  record[3] = static_cast<std::int32_t>(pageBackend->UnderlayPacket().size());
   return record;
+}
+
+BQ_EXPORT const std::uint32_t* bq_underlay_packet() {
+  return pageBackend ? pageBackend->UnderlayPacket().data() : nullptr;
 }
 
 BQ_EXPORT const std::uint32_t* bq_canvas_packet() {
@@ -174,6 +188,12 @@ BQ_EXPORT std::uint32_t* bq_presenter_packet(std::int32_t words) {
   constexpr std::int32_t MaxWords = 1 << 26;
   if (words < 0 || words > MaxWords) return nullptr;
   return platform::web::presenter.PacketBuffer(static_cast<std::size_t>(words));
+}
+
+BQ_EXPORT std::uint32_t* bq_presenter_underlay_packet(std::int32_t words) {
+  constexpr std::int32_t MaxWords = 1 << 26;
+  if (words < 0 || words > MaxWords) return nullptr;
+  return platform::web::presenter.UnderlayPacketBuffer(static_cast<std::size_t>(words));
 }
 
 // [shown width, shown height, rectangles, each left, top, right, bottom].
@@ -238,6 +258,54 @@ BQ_EXPORT std::int32_t bq_apply_scene_text(std::int32_t length) {
   const auto result = exchange->ApplySceneText(std::string_view(buffer.data(), size));
   if (!result.Applied) platform::ShowMessage(result.German);
   return result.Applied ? 1 : 0;
+}
+
+BQ_EXPORT std::int32_t bq_panel_flags() {
+  if (!pageBackend) return 0;
+  const bool changed = pageBackend->TakePanelChanged();
+  const auto* exchange = platform::web::PanelExchange();
+  const platform::TUnderlay underlay = exchange ? exchange->Underlay() : platform::TUnderlay{};
+  const std::int32_t level = underlay.Shown ? std::clamp(underlay.Level, 0, 2) : 0;
+  return (changed ? 1 : 0) | (pageBackend->HasCopied() ? 2 : 0) |
+         (pageBackend->UnderlayStepsWanted() ? 4 : 0) | (level << 3);
+}
+
+BQ_EXPORT const char* bq_take_panel() {
+  static std::string text;
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  text =
+      exchange ? platform::web::PanelJson(exchange->Panel()) : "{\"title\":\"\",\"controls\":[]}";
+  return text.c_str();
+}
+
+BQ_EXPORT const char* bq_take_copied() {
+  static std::string text;
+  text = pageBackend ? pageBackend->TakeCopied() : "";
+  return text.c_str();
+}
+
+BQ_EXPORT std::int32_t bq_panel_input(std::int32_t length, double value) {
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  if (!exchange || !pageBackend->AcceptsPanelInput() || !std::isfinite(value)) return 0;
+  const std::vector<char>& buffer = platform::web::textBuffer;
+  const std::size_t size = std::min(buffer.size(), static_cast<std::size_t>(std::max(length, 0)));
+  return exchange->PanelInput(std::string_view(buffer.data(), size), value) ? 1 : 0;
+}
+
+BQ_EXPORT std::int32_t bq_panel_key(std::int32_t key) {
+  platform::TPanelExchange* exchange = platform::web::PanelExchange();
+  if (!exchange || !pageBackend->AcceptsPanelInput() || key <= 0 || key > 0xFFFF) return 0;
+  return exchange->PanelKey(static_cast<platform::TKeyCode>(key)) ? 1 : 0;
+}
+
+BQ_EXPORT void bq_set_panel_open(std::int32_t open) {
+  if (platform::TPanelExchange* exchange = platform::web::PanelExchange())
+    exchange->SetPanelOpen(open != 0);
+}
+
+BQ_EXPORT std::int32_t bq_step_underlay(double budgetMs) {
+  if (!pageBackend || !std::isfinite(budgetMs)) return 0;
+  return pageBackend->StepUnderlay(std::clamp(budgetMs, 0.0, 50.0)) ? 1 : 0;
 }
 
 }  // extern "C"

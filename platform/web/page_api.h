@@ -66,6 +66,21 @@ std::int32_t bq_canvas_pixel_at(std::int32_t shownPixel);
 const char* bq_scene_text();
 char* bq_text_buffer(std::int32_t length);
 std::int32_t bq_apply_scene_text(std::int32_t length);
+// The "Versuch" tool panel (platform/forms/panel.h): bit 0 when it changed
+// since the last bq_take_panel, bit 1 when a copy button left a text for the
+// clipboard (bq_take_copied), bit 2 while the picture under the canvas
+// wants steps, which bq_step_underlay runs for up to budgetMs (1 while more
+// are to come; the page shows their changes as after any event), bits 3-4
+// how far the shown picture is (TUnderlay::Level); the panel (JSON, panel_json.h);
+// input to the control whose id is `length` bytes of the text buffer, and a control's key: 1 when
+// taken; the page shows the panel (1) or has hidden it (0).
+std::int32_t bq_panel_flags();
+const char* bq_take_panel();
+const char* bq_take_copied();
+std::int32_t bq_panel_input(std::int32_t length, double value);
+std::int32_t bq_panel_key(std::int32_t key);
+void bq_set_panel_open(std::int32_t open);
+std::int32_t bq_step_underlay(double budgetMs);
 // A key by the browser's names, KeyboardEvent.key then .code, `keyLength`
 // and `codeLength` bytes of the text buffer: the form's key code, -1 for a
 // key the form does not know (platform/display/input_keys.h).

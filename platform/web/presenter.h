@@ -19,6 +19,9 @@ class TPresenter {
  public:
   // Room for a packet of this many words; the next Show reads it.
   std::uint32_t* PacketBuffer(std::size_t words);
+  // The same for a packet of the picture under the canvas (its changed
+  // parts; 0 x 0: none is shown), which Show composes under the mirror.
+  std::uint32_t* UnderlayPacketBuffer(std::size_t words);
   // Takes the packet (if one was written) into the mirror and brings the
   // shown image up to it. Returns the shown rectangles to put again. A
   // malformed packet changes nothing.
@@ -34,6 +37,13 @@ class TPresenter {
   std::size_t packetWords_ = 0;
   std::vector<TRect> copied_;  // the rectangles of the last packet
   TCanvas mirror_;
+  // The picture under the canvas, and the mirror composed over it.
+  std::vector<std::uint32_t> underlayPacket_;
+  std::size_t underlayWords_ = 0;
+  TCanvas underlay_;
+  TCanvas composed_;
+  std::vector<TRect> underlayCopied_;
+  const TCanvas& Composed();
   TShownImage image_;
 };
 

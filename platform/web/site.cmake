@@ -43,7 +43,8 @@ set_property(TARGET web_site PROPERTY BQ_SITE_FILES index.html)
 
 # <program>.html: the program's module (<program>.mjs and .wasm, built into
 # page_parts/) bundled with the page's scripts by esbuild, the module's
-# bytes gzipped (the page unpacks them with DecompressionStream) and as
+# bytes gzipped (the page unpacks them with DecompressionStream, or with
+# its own gunzip where that is missing) and as
 # base64 in the bundle, then style and script put into the page: once for
 # the site (marked as its part) and once as the single file to hand out.
 # One plain script without imports or import.meta: the page's worker runs

@@ -227,7 +227,8 @@ TWebBackend::TChanges TWebBackend::TakeChanges() {
     image_.ScaleAllAgain();
     sentWidth_ = sentHeight_ = -1;
   }
-  changes.Shown = &image_.Update(canvas, notShown_.Take(canvas.Width(), canvas.Height()));
+  const std::vector<TRect> dirty = notShown_.Take(canvas.Width(), canvas.Height());
+  changes.Shown = &image_.Update(ShownCanvas(dirty), dirty);
   return changes;
 }
 
@@ -250,6 +251,7 @@ TWebBackend::TCanvasChanges TWebBackend::TakeCanvasChanges() {
   }
   changes.RectCount = drawn.size();
   if (!drawn.empty()) PackCanvasRects(canvas, drawn, packet_);
+  PackUnderlayChanges();
   return changes;
 }
 

@@ -47,6 +47,22 @@ class TWebBackend : public TBackend, public TFormHost {
   void KeyCursorChanged(TForm& form) override;
   void AccessibleDescriptionChanged(TForm& form) override;
   void Announce(TForm& form, const std::string& text) override;
+  // The tool panel: the page reads it again when it changed, and puts the
+  // text a copy button gave on the clipboard (both taken).
+  void PanelChanged(TForm&) override { panelChanged_ = true; }
+  void CopyText(TForm&, const std::string& text) override { copied_ = text; }
+  bool TakePanelChanged() { return std::exchange(panelChanged_, false); }
+  std::string TakeCopied() { return std::exchange(copied_, {}); }
+  bool HasCopied() const { return !copied_.empty(); }
+  // Panel input is refused while a message box is open, like the mouse's.
+  bool AcceptsPanelInput() const { return AcceptsInput(); }
+  // The picture under the canvas changed there: shown with the next
+  // changes; and its steps, run while the page is idle (StepUnderlay) until
+  // the form says they are done (web_underlay.cpp).
+  void UnderlayChanged(TForm&, const TRect& rect) override;
+  bool UnderlayStepsWanted() const { return underlaySteps_; }
+  // Runs steps for up to budgetMs milliseconds: true while more are to come.
+  bool StepUnderlay(double budgetMs);
 
   TForm* Form() const { return form_; }
   // The index of the named menu item in DescribeForm's list, -1 if none.
@@ -101,6 +117,11 @@ class TWebBackend : public TBackend, public TFormHost {
   TCanvasChanges TakeCanvasChanges();
   // The packet of the last TakeCanvasChanges; empty when nothing changed.
   const std::vector<std::uint32_t>& CanvasPacket() const { return packet_; }
+  // Beside it, the changed parts of the picture under the canvas in the same
+  // form, for the worker to compose (presenter.h): all of it when it is
+  // shown anew, a packet of size 0 x 0 when it is hidden; empty when nothing
+  // changed. The canvas packets stay the canvas's own pixels.
+  const std::vector<std::uint32_t>& UnderlayPacket() const { return underlayPacket_; }
 
   // The canvas at the zoom, as the page shows it (kept by TakeChanges).
   const TShownImage& Image() const { return image_; }
@@ -148,6 +169,20 @@ class TWebBackend : public TBackend, public TFormHost {
   std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent
   std::int32_t sentHeight_ = -1;
   std::vector<std::uint32_t> packet_;
+  // What the page shows: the canvas, or the canvas over the form's underlay
+  // composed within rects (web_underlay.cpp).
+  const TCanvas& ShownCanvas(const std::vector<TRect>& rects);
+  // The underlay's shades while it is shown at the canvas's size, else null.
+  const std::uint32_t* ShownShades() const;
+  void PackUnderlayChanges();
+  TCanvas composed_;
+  bool underlaySteps_ = false;
+  TDirtyRegion underlayNotSent_;
+  bool underlaySent_ = false;  // the worker holds a shown underlay
+  std::int32_t underlaySentWidth_ = -1, underlaySentHeight_ = -1;
+  std::vector<std::uint32_t> underlayPacket_;
+  bool panelChanged_ = true;  // the page has not read it yet
+  std::string copied_;
 };
 
 }  // namespace platform::web

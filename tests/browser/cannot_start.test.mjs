@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A page that cannot start says so in one German line in place of the
 // drawing, and logs why: a damaged module in the three engines; in chromium
-// also a browser without WebAssembly or DecompressionStream, a policy that
-// blocks WebAssembly, an instance that cannot be made, and a script the
-// browser cannot read (where the line shows without any script). The intact page shows no such line.
+// also a browser without WebAssembly, a policy that blocks WebAssembly, an
+// instance that cannot be made, a damaged module where the page unpacks it
+// itself, and a script the browser cannot read (where the line shows
+// without any script). The intact page, and the page in a browser without
+// DecompressionStream (it unpacks the module itself), start and draw.
 import assert from "node:assert/strict";
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import os from "node:os";
@@ -12,8 +14,8 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { pathToFileURL } from "node:url";
 import { Engines, launchEngine } from "./engines.mjs";
-import { SingleDir, launchBrowser } from "./harness.mjs";
-import { eventually } from "./page_checks.mjs";
+import { Black, SingleDir, countNear, launchBrowser } from "./harness.mjs";
+import { eventually, waitForFirstDrawing } from "./page_checks.mjs";
 
 const Line = "Brisel kann nicht starten: Der Browser ist zu alt, WebAssembly ist gesperrt oder die Datei ist beschädigt.";
 
@@ -32,6 +34,10 @@ function damageModule(page) {
   return page.slice(0, middle) + "A".repeat(64) + page.slice(middle + 64);
 }
 const withoutWasmInPolicy = (page) => replaceOnce(page, " 'wasm-unsafe-eval'", "");
+const withoutDecompressionStream = () => { delete globalThis.DecompressionStream; };
+// The same, as a classic script that runs before the page's module script.
+const withoutDecompressionStreamInFile = (page) => replaceOnce(page, '<script type="module">',
+  '<script>delete globalThis.DecompressionStream;</script><script type="module">');
 const unreadableScript = (page) => replaceOnce(page, '<script type="module">', '<script type="module">}');
 
 function replaceOnce(text, from, to) {
@@ -66,6 +72,20 @@ for (const engineName of Engines) {
       await engine.close();
     }
   });
+
+  test(`${engineName}: without DecompressionStream the page unpacks the module itself and draws`, async () => {
+    const engine = await launchEngine(engineName);
+    try {
+      const tab = await engine.open(await pageFile(`unpacked-${engineName}`, withoutDecompressionStreamInFile));
+      await waitForFirstDrawing(tab);
+      assert.equal(await tab.evaluate(() => typeof DecompressionStream), "undefined");
+      assert.ok(await eventually(async () => (await countNear(tab, 779, 180, 40, Black)) > 100), "the grating");
+      assert.equal(await tab.evaluate(shownLine), null);
+      await tab.close();
+    } finally {
+      await engine.close();
+    }
+  });
 }
 
 test("chromium: each way a start can fail shows the line and logs the cause; an intact page none", async (t) => {
@@ -76,7 +96,8 @@ test("chromium: each way a start can fail shows the line and logs the cause; an 
     ["damaged module", damageModule, null, /Der Start ist gescheitert/, true],
     ["a policy without wasm-unsafe-eval", withoutWasmInPolicy, null, /WebAssembly/, true],
     ["no DecompressionStream (Chromium < 80, Firefox < 113, Safari < 16.4)", (page) => page,
-     () => { delete globalThis.DecompressionStream; }, /DecompressionStream/, true],
+     withoutDecompressionStream, null, false],
+    ["no DecompressionStream, a damaged module", damageModule, withoutDecompressionStream, /gzip: /, true],
     ["no WebAssembly (blocked)", (page) => page, () => { delete globalThis.WebAssembly; }, /WebAssembly/, true],
     ["no memory for an instance", (page) => page,
      () => { WebAssembly.instantiate = () => Promise.reject(new RangeError("kein Speicher")); }, /kein Speicher/, true],
@@ -95,7 +116,8 @@ test("chromium: each way a start can fail shows the line and logs the cause; an 
         assert.deepEqual(await eventually(() => page.evaluate(shownLine)), { text: Line, canvases: 0, menus: 0 });
         assert.ok(logged.some((text) => cause.test(text)), logged.join("\n"));
       } else {
-        await page.waitForSelector("body[data-state=running]");
+        await page.waitForSelector("body[data-state=running][data-first-drawing]");
+        assert.ok(await eventually(async () => (await countNear(page, 779, 180, 40, Black)) > 100), "the grating");
         assert.equal(await page.locator(".cannot-start").count(), 0);
         assert.deepEqual(logged, []);
       }

@@ -5,7 +5,9 @@
 // then in each engine the time from opening the file (file://) to the first
 // drawn grating, as the page records it: median, least and most of the
 // runs (default 7), after one warm-up load; and, for comparison, how long
-// the engine takes to show an empty page opened the same way. Then the
+// the engine takes to show an empty page opened the same way, and the
+// first grating where the page unpacks its module itself (as in engines
+// without DecompressionStream, which is deleted before the page's script). Then the
 // first grating in chromium on a projector's and a 4K screen, where the
 // picture is zoomed.
 import { mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
@@ -31,6 +33,13 @@ const empty = path.join(folder, "empty.html");
 await writeFile(empty, "<!doctype html><title>-</title><script type=module>" +
   "document.body.dataset.state = 'running'; document.body.dataset.firstDrawing = performance.now();</script>");
 const pages = [["empty page", empty], ...programs.map((p) => [p, path.join(SingleDir, `${p}.html`)])];
+for (const program of programs) {
+  const file = path.join(folder, `${program}-own-gunzip.html`);
+  const page = await readFile(path.join(SingleDir, `${program}.html`), "utf8");
+  await writeFile(file, page.replace('<script type="module">',
+    '<script>delete globalThis.DecompressionStream;</script><script type="module">'));
+  pages.push([`${program} (own gunzip)`, file]);
+}
 
 // Milliseconds to the first drawing of each load after a warm-up, sorted.
 async function firstDrawings(engine, file) {

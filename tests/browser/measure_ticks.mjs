@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
-// node measure_ticks.mjs [seconds]: the cost of the animation on the page (not
-// a test). Quarnet with a source and ten targets in headless chromium: the
-// main thread's busy time (TaskDuration) over the given seconds (default 10)
-// per tick (10 a second) on four screens, beside the native tick from
-// bq_bench (BQ_BENCH, else the default build's).
+// node measure_ticks.mjs [seconds] [--map]: the cost of the animation on the
+// page (not a test). Quarnet with a source and ten targets in headless
+// chromium: the main thread's busy time (TaskDuration) over the given seconds
+// (default 10) per tick (10 a second) on four screens, beside the native tick
+// from bq_bench (BQ_BENCH, else the default build's). With --map the
+// intensity map is shown under the drawing (key I), measured once it is
+// complete, with the times the page took to its coarse and its full picture.
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
@@ -26,10 +28,17 @@ const Screens = [
 
 // Milliseconds of main-thread tasks per tick (10 ticks a second) over the
 // given time, with the zoom the page chose.
-async function measureTicks(browser, origin, screen, seconds) {
+async function measureTicks(browser, origin, screen, seconds, withMap) {
   const { page, context } = await openProgram(browser, origin, "quarnet", screen);
   await setTenTargets(page);
   await nextTick(page);
+  let map = null;
+  if (withMap) {
+    await page.locator(".stage canvas:not(.stand-in)").focus();
+    await page.keyboard.press("i");
+    await page.waitForFunction(() => document.body.dataset.mapLevel2Ms !== undefined, null, { timeout: 60000 });
+    map = await page.evaluate(() => [document.body.dataset.mapLevel1Ms, document.body.dataset.mapLevel2Ms]);
+  }
   const cdp = await context.newCDPSession(page);
   if (screen.throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: screen.throttle });
   await cdp.send("Performance.enable");
@@ -46,7 +55,7 @@ async function measureTicks(browser, origin, screen, seconds) {
     return [(Number(c.dataset.imageWidth) / Number(c.dataset.width)).toFixed(2), c.dataset.picture];
   });
   await context.close();
-  return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom, drawnBy };
+  return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom, drawnBy, map };
 }
 
 // The native tick of the same run: bq_bench's Quarnet tick with ten targets.
@@ -59,14 +68,16 @@ function nativeTick() {
   return `native tick (bq_bench BM_TickQuarnet, median of 5): ${ms.toFixed(3)} ms`;
 }
 
-const seconds = Math.max(1, Number(process.argv[2]) || 10);
+const withMap = process.argv.includes("--map");
+const seconds = Math.max(1, Number(process.argv.slice(2).find((a) => a !== "--map")) || 10);
 const server = await startServer();
 const browser = await launchBrowser();
-console.log(`quarnet, ten targets, main thread over ${seconds} s:`);
+console.log(`quarnet, ten targets${withMap ? ", the map shown" : ""}, main thread over ${seconds} s:`);
 for (const screen of Screens) {
-  const r = await measureTicks(browser, server.origin, screen, seconds);
+  const r = await measureTicks(browser, server.origin, screen, seconds, withMap);
+  const map = r.map ? `; map: coarse picture after ${r.map[0]} ms, full after ${r.map[1]} ms` : "";
   console.log(`  ${screen.name} (zoom ${r.zoom}, drawn by the ${r.drawnBy}): busy ${r.busyPercent.toFixed(1)} %, ` +
-              `${r.msPerTick.toFixed(2)} ms per tick`);
+              `${r.msPerTick.toFixed(2)} ms per tick${map}`);
 }
 console.log(`  ${nativeTick()}`);
 await browser.close();

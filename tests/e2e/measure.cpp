@@ -5,10 +5,14 @@
 // over 30 s of animation with ten targets, and the resident memory. With
 // --zoom: the CPU time of the program and of the X server with ten targets
 // at zoom 1, 1.5 and 3 (Ctrl+Plus) on a 3840 x 2160 screen, and the
-// program's context switches a tick.
+// program's context switches a tick. With --map: the CPU time with ten
+// targets without and with the intensity map shown (key I), and the times
+// from the key to the map's coarse and full picture as the program's event
+// trace reports them.
 //
 //   e2e_measure [runs-for-start-up] [seconds-of-animation]
 //   e2e_measure --zoom [seconds-of-animation]
+//   e2e_measure --map [seconds-of-animation]
 
 #include <unistd.h>
 
@@ -199,6 +203,42 @@ void MeasureZoomed(const TProgram& program, int quarters, int seconds) {
       share.Program + share.Server, share.Wall, share.SwitchesPerTick);
 }
 
+// The figure after "map-level-<level> " in the trace, "?" until there is one.
+std::string MapTime(const std::vector<std::string>& events, int level) {
+  const std::string prefix = "map-level-" + std::to_string(level) + " ";
+  std::string time = "?";
+  for (const std::string& event : events)
+    if (event.rfind(prefix, 0) == 0) time = event.substr(prefix.size());
+  return time;
+}
+
+// The same keys both times (I twice, then I once), so that both show the
+// keyboard cursor over the picture.
+void MeasureMap(const TProgram& program, int seconds) {
+  TProgramSession session(program.Path, program.Title);
+  SetTenTargets(session, program);
+  session.PressKey("i");
+  session.PressKey("i");
+  const TCpuShare without = MeasureCpu(session, seconds);
+  const std::size_t before = session.Log().Events().size();
+  session.PressKey("i");
+  session.Log().WaitUntil(
+      [&](const std::vector<std::string>& events) {
+        return MapTime({events.begin() + std::min(before, events.size()), events.end()}, 2) != "?";
+      },
+      milliseconds(60000));
+  const std::vector<std::string> events = session.Log().Events();
+  const std::vector<std::string> since(events.begin() + std::min(before, events.size()),
+                                       events.end());
+  const TCpuShare with = MeasureCpu(session, seconds);
+  session.GrabWindow().SavePng("/tmp/" + program.Title + "-map.png");
+  std::printf(
+      "%s, ten targets, %.0f s each: program %.2f %% without the map, %.2f %% with it; "
+      "X server %.2f %% and %.2f %%; map: coarse after %s ms, full after %s ms\n",
+      program.Title.c_str(), with.Wall, without.Program, with.Program, without.Server, with.Server,
+      MapTime(since, 1).c_str(), MapTime(since, 2).c_str());
+}
+
 void Measure(const TProgram& program, int runs, int seconds) {
   std::printf("%s (%s)\n", program.Title.c_str(), program.Path.c_str());
   std::vector<double> windows, ticks;
@@ -228,6 +268,11 @@ int main(int argc, char** argv) {
       std::printf("%s, ten targets, 3840 x 2160 screen\n", program.Title.c_str());
       for (int quarters : {4, 6, 12}) e2e::MeasureZoomed(program, quarters, seconds);
     }
+    return 0;
+  }
+  if (argc > 1 && std::string(argv[1]) == "--map") {
+    const int seconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 30;
+    for (const e2e::TProgram& program : {brisel, quarnet}) e2e::MeasureMap(program, seconds);
     return 0;
   }
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;

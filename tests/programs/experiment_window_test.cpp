@@ -133,9 +133,23 @@ TEST(ExperimentWindow, AViewInTheTextIsKeptAndWrittenBack) {
   brisel::TFormBrisel window;
   window.Activated();
   ASSERT_TRUE(window.ApplySceneText("brisel:v2:I:S:Q100,100").Applied);
+  EXPECT_TRUE(window.Versuch().IntensityShown);
+  EXPECT_TRUE(window.Versuch().ScreenShown);
   EXPECT_EQ(window.SceneText(), "brisel:v2:I:S:Q100,100");
+  // A text without the view leaves it as it is.
   ASSERT_TRUE(window.ApplySceneText("brisel:v1:Q100,100").Applied);
+  EXPECT_EQ(window.SceneText(), "brisel:v2:I:S:Q100,100");
+  window.SetIntensityShown(false);
+  EXPECT_EQ(window.SceneText(), "brisel:v2:S:Q100,100");
+  window.SetScreenShown(false);
   EXPECT_EQ(window.SceneText(), "brisel:v1:Q100,100");
+  // A fresh window opens the text with the view it carries.
+  brisel::TFormBrisel fresh;
+  fresh.Activated();
+  ASSERT_TRUE(fresh.ApplySceneText("brisel:v2:N3:I:Q100,100").Applied);
+  EXPECT_TRUE(fresh.Versuch().IntensityShown);
+  EXPECT_FALSE(fresh.Versuch().ScreenShown);
+  EXPECT_EQ(fresh.SceneText(), "brisel:v2:N3:I:Q100,100");
 }
 
 TEST(ExperimentWindow, AMangledFieldSaysWhichAndLeavesTheScene) {

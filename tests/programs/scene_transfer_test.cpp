@@ -295,12 +295,15 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
     }
     const TSnapshot before(window);
     const core::TExperiment experimentBefore = window.Scene.Experiment;
+    const programs::TVersuchState viewBefore = window.Versuch();
     const auto result = window.ApplySceneText(text);
     if (result.Applied) {
       ++applied;
-      ASSERT_EQ(window.SceneText(),
-                core::WriteSceneText(core::BriselProgram,
-                                     core::ReadSceneText(text, core::BriselProgram).Scene));
+      // The view the text carries is switched on; one on before stays on.
+      core::TSceneRecord expected = core::ReadSceneText(text, core::BriselProgram).Scene;
+      expected.IntensityShown = expected.IntensityShown || viewBefore.IntensityShown;
+      expected.ScreenShown = expected.ScreenShown || viewBefore.ScreenShown;
+      ASSERT_EQ(window.SceneText(), core::WriteSceneText(core::BriselProgram, expected));
       if (applied % 10 == 0) Ticks(window, 1);  // now and then an animated state
     } else {
       ASSERT_FALSE(result.German.empty()) << text;

@@ -10,6 +10,7 @@ import { PointerInput } from "./pointer_input.js";
 import { bindApi } from "./program_api.js";
 import { SceneLink } from "./scene_link.js";
 import { Stage } from "./stage.js";
+import { VersuchPanel, copyToClipboard } from "./versuch_panel.js";
 
 // Instantiates the program's module (its main creates the form), builds the
 // window in the page and runs it: each event goes to the form, then the page
@@ -40,6 +41,10 @@ class PageWindow {
     this.firstDrawing = false;
     this.last = {};  // the updates as the form last reported them
     this.keyboard = null;
+    this.versuch = null;
+    // The picture under the canvas is computed in steps between the other
+    // events: a macrotask each, so that ticks and input come in between.
+    this.underlay = new UnderlaySteps(() => this.dispatch((a) => a.stepUnderlay(StepBudgetMs)));
     this.timers = new FormTimers((index) => this.tick(index));
     // The timer runs from the window's creation, while the page is built.
     this.syncTimers(api.takeUpdates().timers);
@@ -55,7 +60,9 @@ class PageWindow {
     this.link = new SceneLink(api, (event) => this.dispatch(event), () => !this.closed);
     this.bar = buildMenuBar(form.menu, (index) => this.input((a) => a.menuClick(index)),
                             (event) => api.shortcutOf(event.key, shiftOf(event)) === "menu-bar");
-    document.body.append(this.bar, this.access.main);
+    this.versuch = new VersuchPanel(api, (event) => this.input(event), () => this.fit());
+    this.versuch.show(api.takePanel());
+    document.body.append(this.bar, this.access.main, this.versuch.aside);
     this.stage.onControlClick = controlClick;
     const input = (event) => this.input(event);
     new PointerInput(this.stage, input);
@@ -72,8 +79,13 @@ class PageWindow {
     document.body.dataset.state = "running";
   }
 
+  // The window keeps the room that the open panel leaves it.
   fit() {
-    this.stage.fit(window.innerWidth, window.innerHeight - this.bar.offsetHeight);
+    const room = this.versuch.room(window.innerWidth, window.innerHeight, this.stage.width);
+    document.body.style.paddingRight = room.right ? `${room.right}px` : "";
+    document.body.style.paddingBottom = room.bottom ? `${room.bottom}px` : "";
+    this.stage.fit(window.innerWidth - room.right,
+                   window.innerHeight - this.bar.offsetHeight - room.bottom);
     this.keyboard.place();
   }
 
@@ -123,8 +135,19 @@ class PageWindow {
       this.access.show(record);
       this.keyboard?.show(record.cursor);
     }
+    this.showPanel();
     if (this.last.closed && !this.closed) this.close();
     return { ...this.last, message: changes.other ? this.last.message : null, drew: changes.drew };
+  }
+
+  // The "Versuch" panel's record, the text its copy buttons left, and the
+  // map's steps.
+  showPanel() {
+    const flags = this.api.panelFlags();
+    if (flags.changed) this.versuch?.show(this.api.takePanel());
+    if (flags.copied) copyToClipboard(this.api.takeCopied());
+    if (flags.steps) this.underlay.wanted();
+    this.underlay.reached(flags.level);
   }
 
   showUpdates(updates) {
@@ -154,6 +177,37 @@ class PageWindow {
     this.showRunningTimers();
     this.stage.close();
     document.body.replaceChildren(closedNotice(this.form.caption));
+  }
+}
+
+const StepBudgetMs = 4;
+
+class UnderlaySteps {
+  constructor(step) {
+    this.step = step;
+    this.pending = false;
+    this.channel = new MessageChannel();
+    this.channel.port1.onmessage = () => {
+      this.pending = false;
+      this.step();  // its show() asks for the next one while more are to come
+    };
+  }
+
+  wanted() {
+    if (this.pending) return;
+    if (!this.running) [this.running, this.since, this.level] = [true, performance.now(), 0];
+    this.pending = true;
+    this.channel.port2.postMessage(0);
+  }
+
+  // For the figures: the time from the request to the coarse picture and to
+  // the full one, in the body's data-map-level-1-ms and -2-ms.
+  reached(level) {
+    if (!this.running) return;
+    if (level < this.level) [this.since, this.level] = [performance.now(), level];  // started again
+    for (; this.level < level; ++this.level)
+      document.body.dataset[`mapLevel${this.level + 1}Ms`] = (performance.now() - this.since).toFixed(1);
+    if (!this.pending) this.running = false;
   }
 }
 

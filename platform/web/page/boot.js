@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 import { start } from "./app.js";
+import { gunzip } from "./inflate.js";
 import { createInstance } from "./instance.js";
 import { joinSiteWhenServed } from "./install.js";
 import { canShowFromWorker, runPresenter, startPresenter } from "./presenter.js";
@@ -9,9 +10,8 @@ import { canShowFromWorker, runPresenter, startPresenter } from "./presenter.js"
 // page, gzipped and as base64, and is compiled from those bytes, so the page
 // needs nothing but its own file. The same script run in a worker (no
 // document there) is the worker that shows the picture; it gets the compiled
-// module from here. A start that fails (no WebAssembly, no
-// DecompressionStream, a damaged module) leaves the page's one line that
-// says so, and the cause on the console.
+// module from here. A start that fails (no WebAssembly, a damaged module)
+// leaves the page's one line that says so, and the cause on the console.
 export function boot(program, createProgram, packedModule) {
   if (typeof document === "undefined") {
     runPresenter(createProgram);
@@ -34,9 +34,13 @@ export function boot(program, createProgram, packedModule) {
 
 // The module's gzipped bytes, as base64, unpacked, then compiled. (Unpacked
 // into a buffer first: compiling from the stream as it unpacks is slower in
-// WebKitGTK, by 4 ms, and no faster in chromium and firefox.)
+// WebKitGTK, by 4 ms, and no faster in chromium and firefox.) Engines
+// without DecompressionStream (Firefox before 113, Safari before 16.4)
+// unpack with the page's own gunzip.
 export async function compileModule(packedBase64) {
-  const unpacked = new Response(bytesOfBase64(packedBase64)).body.pipeThrough(new DecompressionStream("gzip"));
+  const packed = bytesOfBase64(packedBase64);
+  if (typeof DecompressionStream === "undefined") return WebAssembly.compile(gunzip(packed));
+  const unpacked = new Response(packed).body.pipeThrough(new DecompressionStream("gzip"));
   return WebAssembly.compile(await new Response(unpacked).arrayBuffer());
 }
 

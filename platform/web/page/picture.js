@@ -95,13 +95,22 @@ export class WorkerPicture {
   }
 
   showChanges() {
-    const { other, packet } = this.api.takeCanvasChanges();
-    if (packet) {
-      const buffer = this.bufferOf(packet.length);
-      new Uint8Array(buffer, 0, packet.length).set(packet);
-      this.worker.postMessage({ packet: buffer, bytes: packet.length }, [buffer]);
+    const { other, packet, underlay } = this.api.takeCanvasChanges();
+    if (packet || underlay) {
+      const message = {}, transfer = [];
+      if (packet) {
+        const buffer = this.bufferOf(packet.length);
+        new Uint8Array(buffer, 0, packet.length).set(packet);
+        Object.assign(message, { packet: buffer, bytes: packet.length });
+        transfer.push(buffer);
+      }
+      if (underlay) {  // rare (while the map is computed): a buffer of its own, not kept
+        message.underlay = underlay.slice().buffer;
+        transfer.push(message.underlay);
+      }
+      this.worker.postMessage(message, transfer);
     }
-    return { other, drew: packet !== null };
+    return { other, drew: packet !== null || underlay !== null };
   }
 
   // The newest first: they fit the packets of now best.

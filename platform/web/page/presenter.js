@@ -68,9 +68,10 @@ export function canShowFromWorker() {
 //   { canvas }: the page's <canvas>, transferred;
 //   { fit: [width, height, quarters] }: a new size of the <canvas> (white
 //     where the picture does not reach) and the zoom;
-//   { packet, bytes }: an ArrayBuffer whose first bytes are the canvas's
-//     drawn parts (canvas_packet.h); the buffers go back SparesAtOnce at
-//     a time as { spares };
+//   { packet, bytes, underlay }: an ArrayBuffer whose first bytes are the
+//     canvas's drawn parts (canvas_packet.h); the buffers go back
+//     SparesAtOnce at a time as { spares }; underlay (either may be left
+//     out): the changed parts of the picture under the canvas, the same way;
 //   { read: [id, left, top, width, height] }: answered with { id, pixels },
 //     the RGBA bytes shown there (for tools and tests);
 //   { ping: id }: answered with { id } once everything before is shown.
@@ -106,7 +107,7 @@ class Presenter {
   handle(message) {
     if (message.canvas) this.context = message.canvas.getContext("2d", { alpha: false });
     else if (message.fit) this.fit(...message.fit);
-    else if (message.packet) this.showPacket(message.packet, message.bytes);
+    else if (message.packet || message.underlay) this.showPacket(message);
     else if (message.read) this.read(...message.read);
     else if (message.ping !== undefined) self.postMessage({ id: message.ping });
   }
@@ -120,11 +121,19 @@ class Presenter {
     this.showChanged();
   }
 
-  showPacket(packet, length) {
-    const bytes = new Uint8Array(packet, 0, length);
-    const at = this.module._bq_presenter_packet(bytes.length >> 2);
-    if (at) this.module.HEAPU8.set(bytes, at);
+  showPacket({ packet, bytes: length, underlay }) {
+    if (underlay) {
+      const bytes = new Uint8Array(underlay);
+      const at = this.module._bq_presenter_underlay_packet(bytes.length >> 2);
+      if (at) this.module.HEAPU8.set(bytes, at);
+    }
+    if (packet) {
+      const bytes = new Uint8Array(packet, 0, length);
+      const at = this.module._bq_presenter_packet(bytes.length >> 2);
+      if (at) this.module.HEAPU8.set(bytes, at);
+    }
     this.showChanged();
+    if (!packet) return;
     this.spares.push(packet);
     if (this.spares.length === SparesAtOnce) {
       self.postMessage({ spares: this.spares }, this.spares);

@@ -71,16 +71,18 @@ export function bindApi(module) {
       }
       return { other: other !== 0, rects: record.subarray(at + 4, at + 4 + 4 * count), image };
     },
-    // The same for a page whose worker shows the picture: { other, packet },
-    // packet: the canvas's drawn parts for the worker, bytes in the
-    // module's memory (valid until the next call into it), null when
-    // nothing was drawn.
+    // The same for a page whose worker shows the picture: { other, packet,
+    // underlay }, packet: the canvas's drawn parts for the worker, bytes in
+    // the module's memory (valid until the next call into it), null when
+    // nothing was drawn; underlay: the same for the picture under the canvas.
     takeCanvasChanges() {
       const at = module._bq_take_canvas_changes() >> 2;
-      const [other, count, words] = int32s().subarray(at, at + 3);
+      const [other, count, words, underlayWords] = int32s().subarray(at, at + 4);
       const start = module._bq_canvas_packet();
+      const underlay = module._bq_underlay_packet();
       return { other: other !== 0,
-               packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null };
+               packet: count > 0 ? module.HEAPU8.subarray(start, start + 4 * words) : null,
+               underlay: underlayWords > 0 ? module.HEAPU8.subarray(underlay, underlay + 4 * underlayWords) : null };
     },
     // The page cleared its <canvas> to white: the next takeChanges names
     // only what differs from white.
@@ -90,6 +92,25 @@ export function bindApi(module) {
     shownLength: (length) => module._bq_shown_length(length),
     canvasPixelAt: (shown) => module._bq_canvas_pixel_at(shown),
     sceneText: () => text(module._bq_scene_text()),
+    // The "Versuch" panel (page_api.h): { changed, copied } since the last
+    // look; its record; input by id and by key (true when taken); the text
+    // a copy button left for the clipboard; whether the page shows it.
+    panelFlags() {
+      const flags = module._bq_panel_flags();
+      return { changed: (flags & 1) !== 0, copied: (flags & 2) !== 0, steps: (flags & 4) !== 0,
+               level: (flags >> 3) & 3 };
+    },
+    takePanel: () => JSON.parse(text(module._bq_take_panel())),
+    panelInput(id, value) {
+      const bytes = new TextEncoder().encode(String(id).slice(0, 64));
+      module.HEAPU8.set(bytes, module._bq_text_buffer(bytes.length));
+      return module._bq_panel_input(bytes.length, Number(value)) === 1;
+    },
+    panelKey: (code) => module._bq_panel_key(code),
+    takeCopied: () => text(module._bq_take_copied()),
+    setPanelOpen: (open) => module._bq_set_panel_open(open ? 1 : 0),
+    // Steps of the picture under the canvas for up to budgetMs; true while more wait.
+    stepUnderlay: (budgetMs) => module._bq_step_underlay(budgetMs) === 1,
     // The text (a scene or an address carrying one) applied as the scene;
     // false when the program refused it and reports why in a message box.
     applySceneText(value) {
