@@ -11,6 +11,7 @@
 
 #include "brisel/form_brisel.h"
 #include "core/scene_text.h"
+#include "programs/experiment_panel.h"
 #include "programs/experiments.h"
 #include "quarnet/frm_quarnet.h"
 #include "tests/support/canvas_hash.h"
@@ -262,6 +263,55 @@ TEST(ExperimentFields, InputGivesTheArrangementOrNothing) {
     EXPECT_EQ(ExperimentWithField(*c.Program, shown, c.Id, c.Value), c.Expected)
         << c.Program->Name << " " << c.Id << " " << c.Value;
   }
+}
+
+}  // namespace experiment_window_test
+
+namespace experiment_window_test {
+
+const platform::TPanelControl& Field(const programs::TProgramWindow& window, const char* id) {
+  const platform::TPanelControl* control = window.Panel().Find(id);
+  EXPECT_NE(control, nullptr) << id;
+  static const platform::TPanelControl none;
+  return control ? *control : none;
+}
+
+// The panel's fields change the scene, show its values, and the map of the
+// old arrangement is made afresh in the host's next steps.
+TEST(ExperimentPanel, FieldsChangeTheSceneAndShowItsValues) {
+  testsupport::UseHeadlessBackend();
+  quarnet::TFrmQuarnet window;
+  SetUpScene(window);
+  EXPECT_EQ(Field(window, "rows").Value, 15);
+  EXPECT_EQ(Field(window, "columns").Max, 15);
+  EXPECT_EQ(Field(window, "wavelength").Value, 3);
+  EXPECT_EQ(Field(window, "wavelength").Step, 0.1);
+  EXPECT_FALSE(Field(window, "standard").Enabled);
+  EXPECT_EQ(window.Panel().Find("elements"), nullptr) << "Quarnet has rows and columns";
+  window.SetIntensityShown(true);
+  while (window.StepUnderlay()) {
+  }
+  ASSERT_TRUE(window.PanelInput("columns", 1));
+  ASSERT_TRUE(window.PanelInput("wavelength", 4.6));
+  EXPECT_FALSE(window.PanelInput("rows", 16));
+  EXPECT_FALSE(window.PanelInput("spacing", 2.5));
+  EXPECT_EQ(window.Scene.Experiment, (core::TExperiment{15, 1, 8, 46}));
+  EXPECT_EQ(Field(window, "columns").Value, 1);
+  EXPECT_DOUBLE_EQ(Field(window, "wavelength").Value, 4.6);
+  EXPECT_TRUE(Field(window, "standard").Enabled);
+  EXPECT_TRUE(window.StepUnderlay()) << "the map starts again for the new arrangement";
+  ASSERT_TRUE(window.PanelKey(programs::StandardKey));
+  EXPECT_EQ(window.Scene.Experiment, core::DefaultExperiment(core::QuarnetProgram));
+
+  const auto& prepared = Field(window, "prepared");
+  EXPECT_EQ(prepared.Value, 0) << "a scene of the user's own";
+  EXPECT_EQ(prepared.Choices.size(),
+            programs::PreparedExperiments(core::QuarnetProgram).size() + 1);
+  EXPECT_FALSE(window.PanelInput("prepared", 0));
+  ASSERT_TRUE(window.PanelInput("prepared", 2));
+  EXPECT_EQ(Field(window, "prepared").Value, 2);
+  EXPECT_EQ(window.Scene.Experiment, (core::TExperiment{2, 2, 20, 45}));
+  EXPECT_TRUE(window.Versuch().IntensityShown) << "the view stays";
 }
 
 }  // namespace experiment_window_test
