@@ -6,22 +6,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/decimal_text.h"
+
 namespace programs {
 
 std::string DecimalComma(double value, int decimals) {
-  // Whole units of the last place, rounded half away from zero, written with
-  // integers: no locale and no library's float formatting is involved.
-  decimals = std::clamp(decimals, 0, 9);
-  double scale = 1;
-  for (int i = 0; i < decimals; ++i) scale = scale * 10;
-  const double scaled = std::fabs(value) * scale + 0.5;
-  if (!(scaled < 9.0e18)) return {};  // far beyond any number of the panel, or NaN
-  const auto units = static_cast<std::uint64_t>(scaled);
-  std::string digits = std::to_string(units);
-  const auto places = static_cast<std::size_t>(decimals);
-  if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
-  if (places > 0) digits.insert(digits.size() - places, 1, ',');
-  return value < 0 && units != 0 ? "-" + digits : digits;
+  return core::FixedDecimals(value, decimals, ',');
 }
 
 std::string ScreenCurveText(std::span<const double> curve,

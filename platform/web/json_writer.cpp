@@ -2,8 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "platform/web/json_writer.h"
 
-#include <cmath>
-#include <cstdio>
+#include "core/decimal_text.h"
 
 namespace platform::web {
 
@@ -41,9 +40,10 @@ TJsonWriter& TJsonWriter::String(std::string_view value) {
       text_ += '\\';
       text_ += c;
     } else if (byte < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      text_ += escaped;
+      constexpr char Hex[] = "0123456789abcdef";
+      text_ += "\\u00";
+      text_ += Hex[byte >> 4];
+      text_ += Hex[byte & 15];
     } else {
       text_ += c;  // UTF-8 bytes pass through unchanged
     }
@@ -60,10 +60,10 @@ TJsonWriter& TJsonWriter::Int(std::int64_t value) {
 
 TJsonWriter& TJsonWriter::Fixed(double value, int decimals) {
   BeforeValue();
-  if (!std::isfinite(value)) value = 0;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  text_ += buffer;
+  // Integers only, as the copied texts are written: no printf's float code
+  // in the module. Far beyond any number of a record, or NaN, reads as 0.
+  const std::string digits = core::FixedDecimals(value, decimals, '.');
+  text_ += digits.empty() ? "0" : digits;
   return *this;
 }
 
