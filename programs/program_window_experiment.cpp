@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The arrangement of the running scene: element counts, spacing and
 // wavelength, set from the panel, by "Standard" or by a prepared experiment.
+#include <optional>
+
 #include "core/animation.h"
 #include "programs/experiments.h"
 #include "programs/program_window.h"

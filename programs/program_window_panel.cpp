@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The window base's side of the "Versuch" panel: its state, its input by
 // control and by key, and the texts it copies.
+#include "programs/experiment_panel.h"
 #include "programs/program_window.h"
 #include "programs/versuch_text.h"
 
