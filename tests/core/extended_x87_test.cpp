@@ -125,7 +125,10 @@ TEST(ExtendedAgainstX87, IntegersAndComparisons) {
 }
 
 // The integer cos and sin of a pointer's angle against the x87 library
-// functions of the same extended argument: within 2^-56 everywhere.
+// functions of the same extended argument: within 2^-56 everywhere. The C
+// library of mingw-w64 computes cosl and sinl to double precision only
+// (1.2e-14 off), too coarse a reference; the arithmetic above still runs there.
+#if !defined(_WIN32)
 TEST(ExtendedAgainstX87, CosAndSinOfWholeDegrees) {
   std::vector<std::int64_t> angles;
   for (std::int64_t angle = -1440; angle <= 1440; ++angle) angles.push_back(angle);
@@ -140,6 +143,7 @@ TEST(ExtendedAgainstX87, CosAndSinOfWholeDegrees) {
     ASSERT_LE(std::fabs(ToX87(cs.Sin) - std::sin(ToX87(a))), tolerance) << angle;
   }
 }
+#endif
 
 }  // namespace
 

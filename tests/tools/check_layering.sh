@@ -34,6 +34,13 @@ while IFS= read -r line; do
 done < <(grep -rnE '#include <(Q|qt|emscripten|windows\.h|xcb)' core programs brisel quarnet \
            platform/canvas platform/forms platform/display || true)
 
+# A host includes no other host.
+for host in qt web win32; do
+  while IFS= read -r line; do
+    fail "platform/$host reaches into another host: $line"
+  done < <(grep -rnE '#include "platform/(qt|web|win32)/' "platform/$host" \
+             | grep -v "#include \"platform/$host/" || true)
+done
 # In the Qt host only the files of its optional X11 path include an X
 # library, so that the host builds where there is none (BQ_QT_X11=OFF).
 x11_path='^platform/qt/(x11_presenter|x11_shm_image|window_manager)\.(cpp|h):'
