@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A tick with ten targets at the largest arrangements: Brisel's 30 elements
 // (pointers of 8 px, which PointerEnd computes without a table) and
 // Quarnet's 15 x 15 at the smallest spacing. Uncached: every phase afresh,

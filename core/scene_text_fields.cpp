@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #include "core/scene_text_fields.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The arrangement of the running scene: element counts, spacing and
 // wavelength, set from the panel, by "Standard" or by a prepared experiment.
 #include <optional>

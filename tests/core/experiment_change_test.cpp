@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Another arrangement in a running scene: nothing of the old chains and the
 // old grating may stay on the canvas once the next tick has drawn.
 #include <gtest/gtest.h>

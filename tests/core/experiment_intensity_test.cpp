@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The intensity behind the chains follows another arrangement: its values
 // against the two-beam formula, its agreement with the chains, and the map
 // that must be made afresh after a change.

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The grating, the wavelength and the pointer length of other arrangements,
 // against values computed here by other means: positions by hand, 1/lambda
 // by integer long division, phases by the integer reference model and

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Scene texts that carry another arrangement and the panel's view.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // Another arrangement in a running window: as an edit of the scene, in the
 // scene text, and the prepared experiments a teacher picks.
 #include <gtest/gtest.h>
