@@ -119,7 +119,9 @@ class TDrawingArea : public QWidget {
                     QPoint pictureOrigin);
   QRect ToWindowDevice(const QRect& logical) const;
   // The pixels shown at zoom 1: the canvas, or the canvas over the
-  // underlay, composed where the canvas changed (drawing_area_underlay.cpp).
+  // underlay, composed (ComposeUnderlay) where a paint or a scaled put is
+  // about to read it (drawing_area_underlay.cpp); a put at 1:1 composes
+  // straight into the window's image and leaves this copy alone.
   TImageIn Picture() const;
   void ComposeUnderlay(const std::vector<TRect>& canvasRects);
   // The shown pixels of a rectangle inside the canvas, straight to out (its

@@ -126,8 +126,6 @@ TYPED_TEST(X11Picture, TicksPassEachChangedPixelOnceWithAndWithoutTheMap) {
   this->Clock().stop();  // ticks by hand, as the clock sends them, with no paint between
   for (const bool mapShown : {true, false}) {
     this->window->Dispatch(nullptr, [&] { this->program->SetIntensityShown(mapShown); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }));
-    ASSERT_EQ(this->program->Underlay().Shown, mapShown);
     for (const int quarters : {4, 6, 12}) {
       for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
         QTest::keyClick(this->window,
@@ -141,6 +139,10 @@ TYPED_TEST(X11Picture, TicksPassEachChangedPixelOnceWithAndWithoutTheMap) {
         return this->Area().width() * d >= picture.width() &&
                this->Area().height() * d >= picture.height();
       }));
+      // A canvas of another size (at a device pixel ratio of 2) has its map
+      // computed anew.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }));
+      ASSERT_EQ(this->program->Underlay().Shown, mapShown);
       QApplication::processEvents();  // the paints of the new size
       ASSERT_EQ(this->Area().PutsDirectly(), PutsPastQt);
       const auto before = this->Area().PixelCounts();
