@@ -39,7 +39,7 @@ struct TSlotDrawing {
     // The erase pass is recomputed from the current positions: the phases
     // are those of the draw pass, only the offset differs.
     const std::vector<std::int32_t>& phases =
-        Scene.ChainPhases.Phases(*Scene.Program, Scene.Gitter, Scene.ZeigerTable[0].Position, P);
+        Scene.ChainPhases.Phases(Scene.Model, Scene.Gitter, Scene.ZeigerTable[0].Position, P);
     TPoint current = P;
     DrawChainSegments(Canvas, current, length, phases, Slot.LastAngle, clWhite);
     DrawDot(Canvas, current, clWhite);
@@ -73,10 +73,18 @@ void DrawAllZeiger(TScene& scene, TCanvas& canvas, bool Show) {
   for (TZeiger& slot : scene.ZeigerTable) DrawZeiger(scene, slot, canvas, Show);
 }
 
+void ChangeExperiment(TScene& scene, TCanvas& canvas, const TExperiment& experiment) {
+  if (scene.IsReset) {
+    DrawAllZeiger(scene, canvas, false);
+    EraseGitterElements(scene.Model, scene.Gitter, canvas);
+  }
+  ApplyExperiment(scene, experiment);
+}
+
 void Tick(TScene& scene, TCanvas& canvas) {
   if (!scene.IsReset) return;  // the timer runs from the window's creation, the reset comes later
   scene.PhaseCount = WrappingAdd(scene.PhaseCount, 1);
-  DrawGitter(*scene.Program, scene.Gitter, canvas);
+  DrawGitter(scene.Model, scene.Gitter, canvas);
   DrawAllZeiger(scene, canvas, true);
 }
 

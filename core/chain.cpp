@@ -22,13 +22,14 @@ const std::vector<std::int32_t>& TChainPhaseCache::Phases(const TProgramDescript
   TEntry* oldest = &entries_[0];
   for (TEntry& entry : entries_) {
     if (entry.Valid && entry.Grating == grating && entry.Source == source &&
-        entry.Target == target) {
+        entry.Target == target && entry.InverseWavelength == program.InverseWavelength) {
       entry.LastUse = clock_;
       return entry.Phases;
     }
     if (entry.LastUse < oldest->LastUse) oldest = &entry;
   }
   oldest->Grating = grating;
+  oldest->InverseWavelength = program.InverseWavelength;
   oldest->Source = source;
   oldest->Target = target;
   oldest->Valid = true;

@@ -16,9 +16,10 @@ std::vector<std::int32_t> ComputeChainPhases(const TProgramDescription& program,
                                              const TGitter& grating, TPoint source, TPoint target);
 
 // The path phases of a chain, in chain order, remembered for the last few
-// (source, target, grating) combinations of one program's scene. Phases
-// depend only on those, so an entry is valid exactly while its key matches:
-// moving the source, a target or the grating needs no invalidation.
+// (source, target, grating, wavelength) combinations of one program's scene.
+// Phases depend only on those, so an entry is valid exactly while its key
+// matches: moving the source, a target or the grating, or another
+// wavelength, needs no invalidation.
 class TChainPhaseCache {
  public:
   const std::vector<std::int32_t>& Phases(const TProgramDescription& program,
@@ -27,6 +28,7 @@ class TChainPhaseCache {
  private:
   struct TEntry {
     TGitter Grating;
+    Extended InverseWavelength;
     TPoint Source;
     TPoint Target;
     std::uint64_t LastUse = 0;

@@ -64,6 +64,22 @@ Extended operator*(Extended a, Extended b) {
                          a.IsNegative() != b.IsNegative());
 }
 
+// (ma * 2^ea) / (mb * 2^eb): with both significands' top bits set, the
+// integer quotient of ma * 2^65 by mb has 65 or 66 bits, enough for the 64
+// kept ones and the rounding bit. It is taken in two steps of long division,
+// since ma * 2^65 needs 129 bits; a non-zero remainder only says the exact
+// quotient lies above it, so it becomes a sticky bit below the rounding bit.
+Extended operator/(Extended a, Extended b) {
+  if (a.IsZero() || b.IsZero()) return Extended{};
+  const std::uint64_t divisor = b.Significand();
+  const U128 high = U128{a.Significand()} << 63;
+  const U128 low = (high % divisor) << 2;  // the remainder is below 2^64
+  const U128 quotient = ((high / divisor) << 2) | (low / divisor);
+  const bool inexact = low % divisor != 0;
+  return RoundToExtended((quotient << 1) | (inexact ? 1 : 0),
+                         a.LsbExponent() - b.LsbExponent() - 66, a.IsNegative() != b.IsNegative());
+}
+
 // sqrt(m * 2^e) = sqrt(N) * 2^((e - s) / 2) with N = m * 2^s in [2^126, 2^128)
 // and e - s even. q = floor(sqrt N) has 64 bits; sqrt N is never q + 1/2 (N is
 // an integer), and it lies above q + 1/2 exactly when N - q^2 > q.

@@ -57,6 +57,10 @@ class Extended {
 
   friend Extended operator+(Extended a, Extended b);
   friend Extended operator*(Extended a, Extended b);
+  // The exact quotient rounded once to 64 bits, like the other operations.
+  // The divisor must not be zero (no caller divides by zero; the result is
+  // then zero).
+  friend Extended operator/(Extended a, Extended b);
   friend constexpr Extended operator-(Extended a) {
     a.negative_ = !a.negative_;
     return a;

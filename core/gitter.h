@@ -23,8 +23,8 @@ struct TGitter {
 
 // Centre of element i (1..RowCount) of a column grating: element 1 lowest.
 TPoint ElementPosition(const TGitter& grating, std::int32_t i);
-// Centre of element (row, column) of a lattice: row 1 lowest, column 1 rightmost.
-// RowCount / 2 centres both axes.
+// Centre of element (row, column) of a lattice: row 1 lowest, column 1
+// rightmost. Rows are centred by RowCount, columns by ColCount (gitter.cpp).
 TPoint ElementPosition(const TGitter& grating, std::int32_t row, std::int32_t column);
 
 // Every element in the order the grating is drawn: Brisel 1..RowCount;

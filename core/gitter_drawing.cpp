@@ -17,4 +17,10 @@ void DrawGitter(const TProgramDescription& program, const TGitter& grating,
   canvas.Pen.Style = platform::psSolid;
 }
 
+void EraseGitterElements(const TProgramDescription& program, const TGitter& grating,
+                         platform::TCanvas& canvas) {
+  ForEachGratingElement(program, grating,
+                        [&canvas](TPoint P) { DrawDot(canvas, P, platform::clWhite); });
+}
+
 }  // namespace core

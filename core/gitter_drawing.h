@@ -13,4 +13,9 @@ namespace core {
 void DrawGitter(const TProgramDescription& program, const TGitter& grating,
                 platform::TCanvas& canvas);
 
+// Every element's dot in white: wipes exactly what DrawGitter's elements
+// drew. The axis is left alone (the same centre draws the same axis).
+void EraseGitterElements(const TProgramDescription& program, const TGitter& grating,
+                         platform::TCanvas& canvas);
+
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "core/phasor.h"
 #include "platform/canvas/tpoint.h"
@@ -11,14 +12,16 @@
 namespace core {
 
 // The steps PointerEnd takes for one pointer length, for every whole angle
-// 0..359, filled from PointerEnd itself. Only for the lengths the programs use
-// (50, 16 and 6): for them L*cos and L*sin of a whole degree never come closer
-// than 0.0009 to a half, so a step depends only on the angle modulo 360 and
-// the table gives exactly PointerEnd's result.
+// 0..359, filled from PointerEnd itself. Only for lengths whose L*cos and
+// L*sin of a whole degree never come close to a half, so that a step depends
+// only on the angle modulo 360 and the table gives exactly PointerEnd's
+// result: the programs' own 50, 16 and 6 (at least 0.0009 away), and the
+// chain lengths up to MaxTargetLength that pass that check (pointer_steps.cpp).
 class TPointerSteps {
  public:
   // The table for this length, or nullptr where PointerEnd must be asked.
   static const TPointerSteps* For(std::int32_t length);
+  static std::unique_ptr<const TPointerSteps> Make(std::int32_t length);
 
   platform::TPoint Advance(platform::TPoint start, std::int32_t angle) const {
     std::int32_t reduced = angle % 360;

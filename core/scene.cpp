@@ -34,19 +34,30 @@ std::int32_t FindSlotAt(const TZeigerTable& table, std::int32_t x, std::int32_t 
 
 void ResetScene(TScene& scene, std::int32_t clientWidth, std::int32_t clientHeight) {
   const TProgramDescription& program = *scene.Program;
+  ApplyExperiment(scene, scene.Experiment);
   scene.StartPoint = {100, 100};
   scene.Gitter = TGitter{};
   scene.Gitter.X = clientWidth - clientWidth / 20;
   scene.Gitter.Y = clientHeight / program.GitterYDivisor;
-  scene.Gitter.Spacing = program.Spacing;
-  scene.Gitter.RowCount = program.RowCount;
-  scene.Gitter.ColCount = program.ColCount;
+  scene.Gitter.Spacing = scene.Experiment.Spacing;
+  scene.Gitter.RowCount = scene.Experiment.RowCount;
+  scene.Gitter.ColCount = scene.Experiment.ColCount;
   for (TZeiger& slot : scene.ZeigerTable) {
     slot = TZeiger{};
     InitZeiger(slot, scene.StartPoint, TZeigerKind::Free);
   }
   scene.PhaseCount = 0;
   scene.IsReset = true;
+}
+
+void ApplyExperiment(TScene& scene, const TExperiment& experiment) {
+  scene.Experiment = experiment;
+  scene.Model = DescriptionFor(*scene.Program, experiment);
+  scene.TargetLength = scene.Model.TargetLength;
+  if (!scene.IsReset) return;  // no grating yet: the reset builds it
+  scene.Gitter.Spacing = experiment.Spacing;
+  scene.Gitter.RowCount = experiment.RowCount;
+  scene.Gitter.ColCount = experiment.ColCount;
 }
 
 }  // namespace core

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/chain.h"
+#include "core/experiment.h"
 #include "core/gitter.h"
 #include "core/program.h"
 #include "platform/canvas/tpoint.h"
@@ -42,10 +43,15 @@ using TZeigerTable = std::array<TZeiger, SlotCount>;
 // its slots, and a reset replaces them in place.
 struct TScene {
   explicit TScene(const TProgramDescription& program)
-      : Program(&program), TargetLength(program.TargetLength) {}
+      : Program(&program),
+        Experiment(DefaultExperiment(program)),
+        Model(program),
+        TargetLength(program.TargetLength) {}
 
-  const TProgramDescription* Program;
-  bool IsReset = false;  // false until the first reset: no grating, no slots yet
+  const TProgramDescription* Program;  // the program and its own values
+  TExperiment Experiment;              // the arrangement shown
+  TProgramDescription Model;           // Program with Experiment's values: what the model reads
+  bool IsReset = false;                // false until the first reset: no grating, no slots yet
   TZeigerTable ZeigerTable{};
   TGitter Gitter{};
   TPoint StartPoint{};
@@ -68,8 +74,14 @@ std::int32_t FindFreeSlot(const TZeigerTable& table);
 // First of slots 1..10 near (x, y), whatever its Kind, or 0.
 std::int32_t FindSlotAt(const TZeigerTable& table, std::int32_t x, std::int32_t y);
 
-// A fresh grating and eleven free slots at StartPoint for the given client
-// size; PhaseCount 0. Mouse state is left as it is.
+// A fresh grating of the scene's experiment and eleven free slots at
+// StartPoint for the given client size; PhaseCount 0. Mouse state and the
+// experiment are left as they are.
 void ResetScene(TScene& scene, std::int32_t clientWidth, std::int32_t clientHeight);
+
+// The experiment's grating, wavelength and pointer length in the scene, at
+// the grating's centre as it is; nothing is drawn or erased. The slots keep
+// their places.
+void ApplyExperiment(TScene& scene, const TExperiment& experiment);
 
 }  // namespace core

@@ -5,6 +5,8 @@
 #include <array>
 #include <limits>
 
+#include "core/scene_text_fields.h"
+
 namespace core {
 namespace {
 
@@ -147,19 +149,43 @@ TSceneTextResult ReadHeader(const std::vector<std::string_view>& parts,
   const std::optional<std::int32_t> version =
       parts.size() > 1 ? ReadVersion(parts[1]) : std::nullopt;
   if (!version) return Failure(Error::MissingVersion);
-  if (*version != SceneTextVersion) {
-    TSceneTextResult result = Failure(Error::UnknownVersion);
-    result.Version = *version;
-    return result;
-  }
-  return {};
+  TSceneTextResult result;
+  result.Version = *version;
+  if (*version < SceneTextVersion || *version > LatestSceneTextVersion)
+    result.Error = Error::UnknownVersion;
+  return result;
 }
 
-TSceneTextResult ReadPoints(const std::vector<std::string_view>& parts) {
+// A version 2 field into the result; each field at most once.
+TSceneTextResult ReadFieldPart(std::string_view part, const TProgramDescription& program,
+                               TSceneTextResult& result, TExperiment& experiment,
+                               std::string& seen) {
+  const char field = static_cast<char>(Lower(part.front()));
+  if (seen.find(field) != std::string::npos) {
+    TSceneTextResult twice = Failure(Error::FieldTwice);
+    twice.Field = static_cast<char>(field - 'a' + 'A');
+    return twice;
+  }
+  seen += field;
+  return scenetext::ReadField(part, program, result.Scene, experiment);
+}
+
+// The points (and in version 2 the fields) after the header. Points are
+// counted on their own: the number in a message is the point's.
+TSceneTextResult ReadParts(const std::vector<std::string_view>& parts, std::int32_t version,
+                           const TProgramDescription& program) {
   TSceneTextResult result;
+  TExperiment experiment = DefaultExperiment(program);
+  std::string seen;
+  std::int32_t number = 0;
   for (std::size_t i = 2; i < parts.size(); ++i) {
-    const auto number = static_cast<std::int32_t>(i - 1);
     const std::string_view part = parts[i];
+    if (version >= 2 && scenetext::IsFieldPart(part)) {
+      const TSceneTextResult field = ReadFieldPart(part, program, result, experiment, seen);
+      if (!field.Ok()) return field;
+      continue;
+    }
+    ++number;
     const char letter = part.empty() ? '\0' : Lower(part.front());
     if (letter != 'q' && letter != 'z') return Failure(Error::BadPoint, number);
     if (letter == 'q' && number != 1) return Failure(Error::SourceNotFirst, number);
@@ -173,6 +199,7 @@ TSceneTextResult ReadPoints(const std::vector<std::string_view>& parts) {
     else
       result.Scene.Targets.push_back(point);
   }
+  if (experiment != DefaultExperiment(program)) result.Scene.Experiment = experiment;
   return result;
 }
 
@@ -208,13 +235,16 @@ TSceneRecord SceneRecordOf(const TScene& scene) {
   for (std::int32_t i = 1; i <= TargetSlotCount; ++i)
     if (scene.ZeigerTable[i].Kind == TZeigerKind::Target)
       record.Targets.push_back(scene.ZeigerTable[i].Position);
+  if (scene.Experiment != DefaultExperiment(*scene.Program)) record.Experiment = scene.Experiment;
   return record;
 }
 
 std::string WriteSceneText(const TProgramDescription& program, const TSceneRecord& record) {
   std::string text;
   for (const char c : program.Name) text += Lower(c);
-  text += ":v" + std::to_string(SceneTextVersion);
+  const std::string fields = scenetext::WriteFields(program, record);
+  text += ":v" + std::to_string(fields.empty() ? SceneTextVersion : LatestSceneTextVersion);
+  text += fields;
   const auto point = [&text](char letter, TPoint p) {
     text += ':';
     text += letter;
@@ -229,8 +259,9 @@ TSceneTextResult ReadSceneText(std::string_view input, const TProgramDescription
   std::string scene;
   if (TSceneTextResult result = SceneOfInput(input, scene); !result.Ok()) return result;
   const std::vector<std::string_view> parts = Split(scene, ':');
-  if (TSceneTextResult header = ReadHeader(parts, program); !header.Ok()) return header;
-  return ReadPoints(parts);
+  const TSceneTextResult header = ReadHeader(parts, program);
+  if (!header.Ok()) return header;
+  return ReadParts(parts, header.Version, program);
 }
 
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/experiment.h"
 #include "core/program.h"
 #include "core/scene.h"
 
@@ -24,7 +25,17 @@ namespace core {
 // letters, digits, ':', ',' and '-' occur, so the text stands in a URL
 // fragment as it is. A page address carrying a scene after its '#' is read
 // as that scene.
+//
+// Version 2 adds fields for another arrangement and for the view of the
+// "Versuch" panel (scene_text_fields.h), only those that differ from the
+// program's own values:
+//
+//   brisel:v2:N2:D20:L4,5:I:Q100,180:Z300,90
+//
+// A scene with the program's own arrangement and the view off is written as
+// version 1, as it always was.
 constexpr int SceneTextVersion = 1;
+constexpr int LatestSceneTextVersion = 2;
 // Longer input is refused before it is looked at.
 constexpr std::size_t MaxSceneInputLength = 2048;
 
@@ -33,6 +44,10 @@ constexpr std::size_t MaxSceneInputLength = 2048;
 struct TSceneRecord {
   std::optional<TPoint> Source;
   std::vector<TPoint> Targets;  // at most TargetSlotCount
+  // Another arrangement than the program's own; never the program's own.
+  std::optional<TExperiment> Experiment = std::nullopt;
+  bool IntensityShown = false;  // the panel's intensity map
+  bool ScreenShown = false;     // the panel's screen curve
   bool operator==(const TSceneRecord&) const = default;
 };
 
@@ -51,6 +66,9 @@ enum class TSceneTextError : std::uint8_t {
   NumberOutOfRange,
   SourceNotFirst,
   TooManyTargets,
+  BadField,         // a version 2 field that cannot be read
+  FieldOutOfRange,  // a version 2 field's value beyond its bounds
+  FieldTwice,
 };
 
 struct TSceneTextResult {
@@ -59,10 +77,13 @@ struct TSceneTextResult {
   std::int32_t Point = 0;         // 1-based number of the point at fault
   std::int32_t Version = 0;       // UnknownVersion: the version found
   std::string_view OtherProgram;  // OtherProgram: the program it was made for
+  char Field = '\0';              // the field's letter, for the field errors
+  TExperimentField OutOfRange = TExperimentField::None;  // FieldOutOfRange: which value
   bool Ok() const { return Error == TSceneTextError::None; }
 };
 
-// The source (slot 0, when it is one) and the targets of slots 1..10.
+// The source (slot 0, when it is one), the targets of slots 1..10 and the
+// scene's arrangement when it is not the program's own; the view is off.
 TSceneRecord SceneRecordOf(const TScene& scene);
 
 std::string WriteSceneText(const TProgramDescription& program, const TSceneRecord& record);

@@ -15,6 +15,46 @@ std::string Number(std::int64_t value) {
   return std::to_string(value);
 }
 
+std::string Range(std::int32_t lo, std::int32_t hi, const char* word) {
+  return Number(lo) + " " + word + " " + Number(hi);
+}
+
+// What the out-of-range value is, and its bounds, in German.
+std::string OutOfRangeGerman(const TSceneTextResult& result, const TProgramDescription& program) {
+  const TExperimentLimits l = ExperimentLimits(program);
+  const std::string field = " (" + std::string(1, result.Field) + ") muss zwischen ";
+  switch (result.OutOfRange) {
+    case TExperimentField::Rows:
+      return std::string(program.IsLattice ? "Die Zahl der Zeilen" : "Die Zahl der Elemente") +
+             field + Range(l.MinRows, l.MaxRows, "und") + " liegen.";
+    case TExperimentField::Cols:
+      return "Die Zahl der Spalten" + field + Range(l.MinCols, l.MaxCols, "und") + " liegen.";
+    case TExperimentField::Spacing:
+      return "Der Abstand" + field + Range(l.MinSpacing, l.MaxSpacing, "und") + " Pixeln liegen.";
+    default:
+      return "Die Wellenlänge" + field +
+             Range(l.MinWavelengthTenths / 10, l.MaxWavelengthTenths / 10, "und") +
+             " Pixeln liegen.";
+  }
+}
+
+std::string OutOfRangeEnglish(const TSceneTextResult& result, const TProgramDescription& program) {
+  const TExperimentLimits l = ExperimentLimits(program);
+  const std::string field = " (" + std::string(1, result.Field) + ") must lie between ";
+  switch (result.OutOfRange) {
+    case TExperimentField::Rows:
+      return std::string(program.IsLattice ? "the number of rows" : "the number of elements") +
+             field + Range(l.MinRows, l.MaxRows, "and");
+    case TExperimentField::Cols:
+      return "the number of columns" + field + Range(l.MinCols, l.MaxCols, "and");
+    case TExperimentField::Spacing:
+      return "the spacing" + field + Range(l.MinSpacing, l.MaxSpacing, "and") + " pixels";
+    default:
+      return "the wavelength" + field +
+             Range(l.MinWavelengthTenths / 10, l.MaxWavelengthTenths / 10, "and") + " pixels";
+  }
+}
+
 }  // namespace
 
 std::string SceneTextMessageGerman(const TSceneTextResult& result,
@@ -43,7 +83,8 @@ std::string SceneTextMessageGerman(const TSceneTextResult& result,
       return "Die Szene hat keine lesbare Versionsangabe.";
     case Error::UnknownVersion:
       return "Die Szene hat Version " + Number(result.Version) + "; " + name +
-             " kennt nur Version " + Number(SceneTextVersion) + ".";
+             " kennt die Versionen " + Number(SceneTextVersion) + " bis " +
+             Number(LatestSceneTextVersion) + ".";
     case Error::BadPoint:
       return point + "ist unlesbar.";
     case Error::NumberOutOfRange:
@@ -52,6 +93,12 @@ std::string SceneTextMessageGerman(const TSceneTextResult& result,
       return point + "ist eine Quelle; die Quelle darf nur als erster Punkt stehen.";
     case Error::TooManyTargets:
       return "Die Szene hat mehr als " + Number(TargetSlotCount) + " Zielpunkte.";
+    case Error::BadField:
+      return "Die Angabe " + std::string(1, result.Field) + " der Szene ist unlesbar.";
+    case Error::FieldOutOfRange:
+      return OutOfRangeGerman(result, program);
+    case Error::FieldTwice:
+      return "Die Angabe " + std::string(1, result.Field) + " steht mehrmals in der Szene.";
   }
   return "";
 }
@@ -80,8 +127,8 @@ std::string SceneTextMessageEnglish(const TSceneTextResult& result,
     case Error::MissingVersion:
       return "the scene has no readable version";
     case Error::UnknownVersion:
-      return "the scene has version " + Number(result.Version) + "; " + name +
-             " knows only version " + Number(SceneTextVersion);
+      return "the scene has version " + Number(result.Version) + "; " + name + " knows versions " +
+             Number(SceneTextVersion) + " to " + Number(LatestSceneTextVersion);
     case Error::BadPoint:
       return point + "cannot be read";
     case Error::NumberOutOfRange:
@@ -90,6 +137,12 @@ std::string SceneTextMessageEnglish(const TSceneTextResult& result,
       return point + "is a source; the source may only stand first";
     case Error::TooManyTargets:
       return "the scene has more than " + Number(TargetSlotCount) + " targets";
+    case Error::BadField:
+      return "field " + std::string(1, result.Field) + " of the scene cannot be read";
+    case Error::FieldOutOfRange:
+      return OutOfRangeEnglish(result, program);
+    case Error::FieldTwice:
+      return "field " + std::string(1, result.Field) + " stands more than once in the scene";
   }
   return "";
 }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "core/intensity_map.h"
@@ -58,6 +59,18 @@ class TProgramWindow : public platform::TForm,
   // the mouse presses that make it (programs/scene_transfer.cpp).
   std::string SceneText() const override;
   TApplyResult ApplySceneText(std::string_view text) override;
+
+  // Another arrangement, as an edit of the running scene
+  // (programs/program_window_experiment.cpp): the chains and the old grating
+  // erased, the source and the targets where they are, the next tick draws.
+  // False, and nothing changes, for values beyond the program's bounds.
+  bool SetExperiment(const core::TExperiment& experiment);
+  // "Standard": the program's own arrangement.
+  void ResetExperiment();
+  // One of PreparedExperiments(), by its index: its scene text applied.
+  TApplyResult OpenPreparedExperiment(std::size_t index);
+  // The panel's controls of the arrangement (experiment_panel.h) worked.
+  bool ExperimentInput(std::string_view id, double value);
 
   // The "Versuch" panel (versuch_panel.h): what the scene text and the
   // hosts set, and what the hosts show.

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // The window base's side of the "Versuch" panel: its state, its input by
 // control and by key, and the texts it copies.
+#include "programs/experiment_panel.h"
 #include "programs/program_window.h"
 #include "programs/versuch_text.h"
 
@@ -59,6 +60,8 @@ bool TProgramWindow::PanelInput(std::string_view id, double value) {
     SetIntensityShown(value != 0);
   } else if (id == "screen") {
     SetScreenShown(value != 0);
+  } else if (IsExperimentControl(id)) {
+    return ExperimentInput(id, value);
   } else if (control->Kind == platform::TPanelKind::Button && !control->Copies.empty()) {
     const std::string text = PanelCopyText(control->Copies);
     if (text.empty()) return false;
@@ -81,7 +84,7 @@ bool TProgramWindow::PanelKey(platform::TKeyCode key) {
 }
 
 std::string TProgramWindow::PanelCopyText(std::string_view id) const {
-  if (id == "chain" && data_.ChainSlot != 0) return ChainTableText(*Scene.Program, data_.Chain);
+  if (id == "chain" && data_.ChainSlot != 0) return ChainTableText(Scene.Model, data_.Chain);
   if (id == "curve" && !data_.Curve.empty()) return ScreenCurveText(data_.Curve, data_.Marks);
   return {};
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/extended_trig.h"
+#include "programs/experiments.h"
 
 namespace programs {
 
@@ -55,7 +56,7 @@ const std::array<core::TCosSin, 360>& TurnsOfDegrees() {
 std::int32_t ResultantSharePercent(core::TScene& scene, const core::TZeiger& target) {
   using core::Extended;
   const std::vector<std::int32_t>& phases = scene.ChainPhases.Phases(
-      *scene.Program, scene.Gitter, scene.ZeigerTable[0].Position, target.Position);
+      scene.Model, scene.Gitter, scene.ZeigerTable[0].Position, target.Position);
   if (phases.empty()) return 0;
   std::array<std::int64_t, 360> perDegree{};
   for (const std::int32_t phase : phases)
@@ -92,7 +93,11 @@ std::string SceneDescription(core::TScene& scene) {
                ", Resultierende " + std::to_string(ResultantSharePercent(scene, target)) +
                " Prozent der größten Länge.";
   }
-  return text + " " + TargetCount(count) + targets;
+  // Another arrangement than the program's own is told first.
+  std::string arrangement;
+  if (scene.Experiment != core::DefaultExperiment(*scene.Program))
+    arrangement = "Versuch: " + ExperimentSummary(*scene.Program, scene.Experiment) + ". ";
+  return arrangement + text + " " + TargetCount(count) + targets;
 }
 
 std::string TargetMessage(std::int32_t slot, const char* what) {

@@ -58,7 +58,10 @@ THover ReplayPresses(core::TScene& scene, platform::TCanvas& canvas,
 }  // namespace
 
 std::string TProgramWindow::SceneText() const {
-  return core::WriteSceneText(*Scene.Program, core::SceneRecordOf(Scene));
+  core::TSceneRecord record = core::SceneRecordOf(Scene);
+  record.IntensityShown = versuch_.IntensityShown;
+  record.ScreenShown = versuch_.ScreenShown;
+  return core::WriteSceneText(*Scene.Program, record);
 }
 
 TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view text) {
@@ -67,6 +70,10 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
     return {false, core::SceneTextMessageGerman(read, *Scene.Program),
             core::SceneTextMessageEnglish(read, *Scene.Program)};
   }
+  // The text's arrangement (the program's own when it names none) before
+  // the restart, which builds its grating and wipes the drawing area.
+  core::ApplyExperiment(Scene,
+                        read.Scene.Experiment.value_or(core::DefaultExperiment(*Scene.Program)));
   FormActivate(this);
   // The mouse state as a fresh window has it, whatever a press or drag in
   // progress left: the result depends on the text and the window size only.
@@ -80,6 +87,11 @@ TProgramWindow::TApplyResult TProgramWindow::ApplySceneText(std::string_view tex
       TargetTouched(slot);
       break;
     }
+  // The text's view: map and curve switched on where it says so; a text
+  // without them (every version 1 text, a prepared experiment) leaves the
+  // view as the teacher has it.
+  if (read.Scene.IntensityShown) SetIntensityShown(true);
+  if (read.Scene.ScreenShown) SetScreenShown(true);
   UpdatePanel();
   UpdateDescription();
   Announce("Szene übernommen");

@@ -29,7 +29,7 @@ platform::TUnderlay TProgramWindow::Underlay() const {
 // Only tells the host: the map starts again in its next step.
 void TProgramWindow::RestartMapIfMoved() {
   if (!MapWanted()) return;
-  if (!map_.Matches(*Scene.Program, Scene.Gitter, Scene.ZeigerTable[0].Position, ClientWidth(),
+  if (!map_.Matches(Scene.Model, Scene.Gitter, Scene.ZeigerTable[0].Position, ClientWidth(),
                     ClientHeight()))
     UnderlayChanged({0, 0, ClientWidth(), ClientHeight()});
 }
@@ -37,8 +37,8 @@ void TProgramWindow::RestartMapIfMoved() {
 bool TProgramWindow::StepUnderlay() {
   if (!MapWanted()) return false;
   const core::TPoint source = Scene.ZeigerTable[0].Position;
-  if (!map_.Matches(*Scene.Program, Scene.Gitter, source, ClientWidth(), ClientHeight())) {
-    map_.Start(*Scene.Program, Scene.Gitter, source, ClientWidth(), ClientHeight());
+  if (!map_.Matches(Scene.Model, Scene.Gitter, source, ClientWidth(), ClientHeight())) {
+    map_.Start(Scene.Model, Scene.Gitter, source, ClientWidth(), ClientHeight());
     UnderlayChanged({0, 0, ClientWidth(), ClientHeight()});  // white until computed
   }
   const bool done = map_.Step(StepBudget);

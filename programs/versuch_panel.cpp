@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "programs/experiment_panel.h"
 #include "programs/versuch_text.h"
 
 namespace programs {
@@ -109,13 +110,13 @@ TVersuchData VersuchData(const TVersuchState& state, const core::TScene& scene,
   data.ChainSlot = TargetSlotOrNone(scene, state.TableSlot);
   if (data.ChainSlot != 0)
     data.Chain =
-        core::ChainTable(*scene.Program, scene.Gitter, source,
+        core::ChainTable(scene.Model, scene.Gitter, source,
                          scene.ZeigerTable[static_cast<std::size_t>(data.ChainSlot)].Position);
   data.ScreenSlot = state.ScreenShown ? TargetSlotOrNone(scene, state.ScreenSlot) : 0;
   if (data.ScreenSlot != 0) {
     const std::int32_t x = scene.ZeigerTable[static_cast<std::size_t>(data.ScreenSlot)].Position.X;
-    data.Curve = core::ScreenCurve(*scene.Program, scene.Gitter, source, x, height);
-    data.Marks = core::PrincipalMaxima(*scene.Program, scene.Gitter, source, x, data.Curve);
+    data.Curve = core::ScreenCurve(scene.Model, scene.Gitter, source, x, height);
+    data.Marks = core::PrincipalMaxima(scene.Model, scene.Gitter, source, x, data.Curve);
   }
   return data;
 }
@@ -131,6 +132,7 @@ platform::TPanel VersuchPanel(const TVersuchState& state, const TVersuchData& da
   panel.Controls.push_back(ChainTable(data, scene));
   panel.Controls.push_back(
       CopyButton("copy-chain", "Tabelle kopieren", CopyTableKey, "chain", data.ChainSlot != 0));
+  AppendExperimentControls(panel.Controls, scene);
   return panel;
 }
 

@@ -33,4 +33,27 @@ void ComposeMapUnderCanvas(TImageView canvas, TImageView map, const TRect& rect,
   }
 }
 
+void ComposeOverMap(const TCanvas& canvas, const std::uint32_t* shades,
+                    const std::vector<TRect>& parts, TCanvas& composed) {
+  const std::int32_t width = canvas.Width(), height = canvas.Height();
+  std::vector<TRect> all;
+  if (composed.Width() != width || composed.Height() != height) {
+    composed.Resize(width, height);
+    all = {{0, 0, width, height}};
+  }
+  std::vector<std::uint32_t> pixels;
+  for (const TRect& rect : all.empty() ? parts : all) {
+    const TRect r = IntersectionOf(rect, {0, 0, width, height});
+    if (r.IsEmpty()) continue;
+    // The rectangle's pixels only, as the composer sees them: image views
+    // that start at the rectangle's top left.
+    const std::ptrdiff_t at = std::ptrdiff_t{r.Top} * width + r.Left;
+    const TRect local{0, 0, r.Right - r.Left, r.Bottom - r.Top};
+    pixels.resize(static_cast<std::size_t>(AreaOf(r)));
+    ComposeMapUnderCanvas({canvas.Bits() + at, width}, {shades + at, width}, local,
+                          {pixels.data(), local.Right});
+    composed.CopyIn(r, pixels);
+  }
+}
+
 }  // namespace platform

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "platform/canvas/canvas.h"
 #include "platform/canvas/canvas_rect.h"
 
 namespace platform {
@@ -25,5 +27,10 @@ struct TMutableImageView {
 // must lie inside all three images.
 void ComposeMapUnderCanvas(TImageView canvas, TImageView map, const TRect& rect,
                            TMutableImageView shown);
+
+// `composed` made the canvas with the map's shades (the canvas's size) under
+// it inside `parts`, or everywhere when `composed` had another size.
+void ComposeOverMap(const TCanvas& canvas, const std::uint32_t* shades,
+                    const std::vector<TRect>& parts, TCanvas& composed);
 
 }  // namespace platform

@@ -28,4 +28,11 @@ class TSceneExchange {
   ~TSceneExchange() = default;
 };
 
+// What a desktop does with a scene text from its command line or clipboard:
+// applies it, or tells why not in one line in the box and in German and
+// English on standard error, each line led by the program's name.
+void ApplyOrReport(TSceneExchange& exchange, const char* programName, std::string_view text);
+// The desktops take one scene on their command line; more are refused so.
+void ReportTooManyArguments(const char* programName);
+
 }  // namespace platform

@@ -4,7 +4,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <cstdio>
 #include <string>
 
 #include "platform/forms/application.h"
@@ -16,20 +15,10 @@
 namespace platform::qt {
 namespace {
 
-using TApplyResult = TSceneExchange::TApplyResult;
-
-void Report(const char* programName, const TApplyResult& result) {
-  std::fprintf(stderr, "%s: %s\n%s: %s\n", programName, result.German.c_str(), programName,
-               result.English.c_str());
-  ShowMessage(result.German);
-}
-
 void Apply(TFormWindow& window, TSceneExchange& exchange, const char* programName,
            const std::string& text, const char* traceName) {
-  window.Dispatch(traceName, [&exchange, programName, text] {
-    const TApplyResult result = exchange.ApplySceneText(text);
-    if (!result.Applied) Report(programName, result);
-  });
+  window.Dispatch(traceName,
+                  [&exchange, programName, text] { ApplyOrReport(exchange, programName, text); });
 }
 
 // The scene named on the command line, applied once the window has been
@@ -39,11 +28,7 @@ void ApplyStartArgument(TFormWindow& window, TSceneExchange& exchange, const cha
   if (arguments.isEmpty()) return;
   window.AfterFirstActivation([&window, &exchange, programName, arguments] {
     if (arguments.size() > 1) {
-      const std::string name = programName;
-      window.Dispatch("scene", [programName, name] {
-        Report(programName, {false, "Zu viele Argumente: " + name + " nimmt eine Szene.",
-                             "too many arguments: " + name + " takes one scene"});
-      });
+      window.Dispatch("scene", [programName] { ReportTooManyArguments(programName); });
       return;
     }
     Apply(window, exchange, programName, arguments.front().toStdString(), "scene");

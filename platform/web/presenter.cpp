@@ -48,22 +48,7 @@ const std::vector<TRect>& TPresenter::Show() {
 const TCanvas& TPresenter::Composed() {
   const std::int32_t width = mirror_.Width(), height = mirror_.Height();
   if (underlay_.Width() != width || underlay_.Height() != height || width == 0) return mirror_;
-  std::vector<TRect> parts = copied_;
-  if (composed_.Width() != width || composed_.Height() != height) {
-    composed_.Resize(width, height);
-    parts = {{0, 0, width, height}};
-  }
-  std::vector<std::uint32_t> pixels;
-  for (const TRect& rect : parts) {
-    const TRect r = IntersectionOf(rect, {0, 0, width, height});
-    if (r.IsEmpty()) continue;
-    const std::ptrdiff_t at = std::ptrdiff_t{r.Top} * width + r.Left;
-    const TRect local{0, 0, r.Right - r.Left, r.Bottom - r.Top};
-    pixels.resize(static_cast<std::size_t>(AreaOf(r)));
-    ComposeMapUnderCanvas({mirror_.Bits() + at, width}, {underlay_.Bits() + at, width}, local,
-                          {pixels.data(), local.Right});
-    composed_.CopyIn(r, pixels);
-  }
+  ComposeOverMap(mirror_, underlay_.Bits(), copied_, composed_);
   return composed_;
 }
 

@@ -35,7 +35,7 @@ void TShownImage::SetZoom(int quarters) {
 // What the image holds from before is not put again unless scaled anew.
 void TShownImage::ClearedToWhite() {
   tracker_.ResetTo(clWhite);
-  std::fill(tileWritten_.begin(), tileWritten_.end(), false);
+  std::fill(tileWritten_.begin(), tileWritten_.end(), std::uint8_t{0});
 }
 
 const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
@@ -50,7 +50,7 @@ const std::vector<TRect>& TShownImage::Update(const TCanvas& canvas,
     width_ = width;
     height_ = height;
     rgba_.reset(new std::uint32_t[std::size_t(width_) * std::size_t(height_)]);
-    tileWritten_.assign(std::size_t(TilesIn(width_)) * std::size_t(TilesIn(height_)), false);
+    tileWritten_.assign(std::size_t(TilesIn(width_)) * std::size_t(TilesIn(height_)), 0);
   }
   for (const TRect& rect : changed) Rescale(canvas, rect);
   JoinNearRects(rescaled_, PutPixelsPerRectangle);
@@ -79,7 +79,7 @@ void TShownImage::WriteTilesUnder(const TRect& shown) {
     for (std::int32_t tx = shown.Left / TileSize; tx <= (shown.Right - 1) / TileSize; ++tx) {
       const std::size_t tile = std::size_t(ty) * std::size_t(TilesIn(width_)) + std::size_t(tx);
       if (tileWritten_[tile]) continue;
-      tileWritten_[tile] = true;
+      tileWritten_[tile] = 1;
       const std::int32_t left = tx * TileSize, right = std::min(left + TileSize, width_);
       for (std::int32_t y = ty * TileSize; y < std::min((ty + 1) * TileSize, height_); ++y) {
         std::uint32_t* row = rgba_.get() + std::size_t(y) * std::size_t(width_);

@@ -56,7 +56,9 @@ class TShownImage {
   // reaches it. Every pixel never scaled since is white in the picture too:
   // an update names all of the canvas, or all that differs from white.
   std::unique_ptr<std::uint32_t[]> rgba_;
-  std::vector<bool> tileWritten_;  // rows of tiles, each row as wide as the image
+  // Rows of tiles, each row as wide as the image; bytes, not vector<bool>,
+  // whose bit access costs the module more code than it saves in memory.
+  std::vector<std::uint8_t> tileWritten_;
   std::vector<TRect> rescaled_;
 };
 

@@ -204,7 +204,8 @@ TWebBackend::TPageState TWebBackend::CurrentState() const {
   TPageState state;
   state.Cursor = form_ ? form_->Cursor.Get() : crDefault;
   if (form_) {
-    for (const TControl* control : form_->Controls()) state.Visible.push_back(control->Visible);
+    for (const TControl* control : form_->Controls())
+      state.Visible.push_back(control->Visible ? 1 : 0);
     for (const TTimer* timer : form_->Timers())
       state.Timers.emplace_back(timer->Interval, timer->Enabled);
   }

@@ -137,7 +137,7 @@ class TWebBackend : public TBackend, public TFormHost {
   // Everything of TakeUpdates but the dirty rectangle.
   struct TPageState {
     std::int32_t Cursor = 0;
-    std::vector<bool> Visible;
+    std::vector<std::uint8_t> Visible;  // 1 where the control is shown
     std::vector<std::pair<std::int32_t, bool>> Timers;
     bool MessageWaiting = false;
     bool Closed = false;

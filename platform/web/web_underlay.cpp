@@ -18,24 +18,7 @@ const TCanvas& TWebBackend::ShownCanvas(const std::vector<TRect>& rects) {
   const TUnderlay underlay = exchange ? exchange->Underlay() : TUnderlay{};
   const std::int32_t width = canvas.Width(), height = canvas.Height();
   if (!underlay.Shown || underlay.Width != width || underlay.Height != height) return canvas;
-  std::vector<TRect> parts = rects;
-  if (composed_.Width() != width || composed_.Height() != height) {
-    composed_.Resize(width, height);
-    parts = {{0, 0, width, height}};
-  }
-  std::vector<std::uint32_t> pixels;
-  for (const TRect& rect : parts) {
-    const TRect r = IntersectionOf(rect, {0, 0, width, height});
-    if (r.IsEmpty()) continue;
-    // The rectangle's pixels only, as the composer sees them: image views
-    // that start at the rectangle's top left.
-    const std::ptrdiff_t at = std::ptrdiff_t{r.Top} * width + r.Left;
-    const TRect local{0, 0, r.Right - r.Left, r.Bottom - r.Top};
-    pixels.resize(static_cast<std::size_t>(AreaOf(r)));
-    ComposeMapUnderCanvas({canvas.Bits() + at, width}, {underlay.Shades + at, width}, local,
-                          {pixels.data(), local.Right});
-    composed_.CopyIn(r, pixels);
-  }
+  ComposeOverMap(canvas, underlay.Shades, rects, composed_);
   return composed_;
 }
 

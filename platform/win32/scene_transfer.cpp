@@ -3,7 +3,6 @@
 #include "platform/win32/scene_transfer.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <cwchar>
 #include <string>
@@ -20,24 +19,14 @@ namespace platform::win32 {
 
 namespace {
 
-using TApplyResult = TSceneExchange::TApplyResult;
-
 // Longer texts are refused by the scene rules anyway; the clipboard may hold
 // anything, so no more than this is read from it.
 constexpr std::size_t MaxClipboardChars = 4096;
 
-void Report(const char* programName, const TApplyResult& result) {
-  std::fprintf(stderr, "%s: %s\n%s: %s\n", programName, result.German.c_str(), programName,
-               result.English.c_str());
-  ShowMessage(result.German);
-}
-
 void Apply(TFormWindow& window, TSceneExchange& exchange, const char* programName,
            const std::string& text, const char* traceName) {
-  window.Dispatch(traceName, [&exchange, programName, &text] {
-    const TApplyResult result = exchange.ApplySceneText(text);
-    if (!result.Applied) Report(programName, result);
-  });
+  window.Dispatch(traceName,
+                  [&exchange, programName, &text] { ApplyOrReport(exchange, programName, text); });
 }
 
 // The arguments after the program's own path, as Windows splits them.
@@ -62,11 +51,7 @@ void InstallSceneTransfer(TFormWindow& window, const char* programName) {
   if (!exchange || arguments.empty()) return;
   window.AfterFirstActivation([&window, exchange, programName, arguments] {
     if (arguments.size() > 1) {
-      const std::string name = programName;
-      window.Dispatch("scene", [programName, name] {
-        Report(programName, {false, "Zu viele Argumente: " + name + " nimmt eine Szene.",
-                             "too many arguments: " + name + " takes one scene"});
-      });
+      window.Dispatch("scene", [programName] { ReportTooManyArguments(programName); });
       return;
     }
     Apply(window, *exchange, programName, arguments.front(), "scene");

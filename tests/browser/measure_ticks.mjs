@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
-// node measure_ticks.mjs [seconds] [--map]: the cost of the animation on the
+// node measure_ticks.mjs [seconds] [--map] [--spacing2]: the cost of the animation on the
 // page (not a test). Quarnet with a source and ten targets in headless
 // chromium: the main thread's busy time (TaskDuration) over the given seconds
 // (default 10) per tick (10 a second) on four screens, beside the native tick
 // from bq_bench (BQ_BENCH, else the default build's). With --map the
 // intensity map is shown under the drawing (key I), measured once it is
 // complete, with the times the page took to its coarse and its full picture.
+// With --spacing2 the lattice's elements stand 2 px apart instead of 8 (the
+// scene's address carries it, as a teacher's link would).
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import path from "node:path";
@@ -28,9 +30,14 @@ const Screens = [
 
 // Milliseconds of main-thread tasks per tick (10 ticks a second) over the
 // given time, with the zoom the page chose.
-async function measureTicks(browser, origin, screen, seconds, withMap) {
+async function measureTicks(browser, origin, screen, seconds, withMap, spacing2) {
   const { page, context } = await openProgram(browser, origin, "quarnet", screen);
   await setTenTargets(page);
+  if (spacing2) {
+    await page.evaluate(() => { location.hash = location.hash.replace("quarnet:v1", "quarnet:v2:D2"); });
+    // Applied once the panel's spacing field shows it.
+    await page.waitForFunction(() => document.querySelector("#versuch-spacing")?.value === "2");
+  }
   await nextTick(page);
   let map = null;
   if (withMap) {
@@ -69,12 +76,14 @@ function nativeTick() {
 }
 
 const withMap = process.argv.includes("--map");
-const seconds = Math.max(1, Number(process.argv.slice(2).find((a) => a !== "--map")) || 10);
+const spacing2 = process.argv.includes("--spacing2");
+const seconds = Math.max(1, Number(process.argv.slice(2).find((a) => !a.startsWith("--"))) || 10);
 const server = await startServer();
 const browser = await launchBrowser();
-console.log(`quarnet, ten targets${withMap ? ", the map shown" : ""}, main thread over ${seconds} s:`);
+console.log(`quarnet, ten targets${spacing2 ? ", 15 x 15 at 2 px" : ""}${withMap ? ", the map shown" : ""}, ` +
+            `main thread over ${seconds} s:`);
 for (const screen of Screens) {
-  const r = await measureTicks(browser, server.origin, screen, seconds, withMap);
+  const r = await measureTicks(browser, server.origin, screen, seconds, withMap, spacing2);
   const map = r.map ? `; map: coarse picture after ${r.map[0]} ms, full after ${r.map[1]} ms` : "";
   console.log(`  ${screen.name} (zoom ${r.zoom}, drawn by the ${r.drawnBy}): busy ${r.busyPercent.toFixed(1)} %, ` +
               `${r.msPerTick.toFixed(2)} ms per tick${map}`);

@@ -106,7 +106,7 @@ test("a bad address opens the empty scene with a message", async () => {
   const box = page.locator("dialog.messagebox");
   await box.waitFor({ state: "visible" });
   assert.equal(await box.locator("p").textContent(),
-               "Die Szene hat Version 9; Brisel kennt nur Version 1.");
+               "Die Szene hat Version 9; Brisel kennt die Versionen 1 bis 2.");
   await box.locator("button").click();
   assert.equal(await page.evaluate(() => document.body.dataset.state), "running");
   assert.equal(await countNear(page, 1, 2, 10, Red), 0);

@@ -82,6 +82,46 @@ for (const program of ["brisel", "quarnet"]) {
   });
 }
 
+// The arrangement's fields by keyboard alone: each reached by Tab with its
+// German label, a value typed and left with Tab changes the scene (and the
+// address), "Standard" and a prepared experiment by Enter; axe-core clean.
+test("the arrangement by keyboard alone: fields, Standard, a prepared experiment", async () => {
+  const { page, context, errors } = await openProgram(shared.browser, shared.server.origin, "brisel");
+  await mouseClick(page, 150, 250);
+  await mouseClick(page, 500, 120, "right");
+  await page.locator("#versuch-toggle").focus();
+  await page.keyboard.press("Enter");
+  for (const [id, label] of [["elements", "Elemente"], ["spacing", "Abstand in Pixel"],
+                             ["wavelength", "Wellenlänge in Pixel"], ["prepared", "Vorbereiteter Versuch"]])
+    assert.equal(await page.locator(`label[for=versuch-${id}]`).textContent(), label);
+  await tabTo(page, "versuch-elements", 30);
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type("2");
+  await tabTo(page, "versuch-spacing");
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type("20");
+  await tabTo(page, "versuch-wavelength");
+  await page.keyboard.press("Control+A");
+  await page.keyboard.type("4.5");
+  await page.keyboard.press("Tab");
+  const hash = () => page.evaluate(() => location.hash);
+  assert.ok(await eventually(async () => (await hash()).startsWith("#brisel:v2:N2:D20:L4,5:Q150,250")),
+            `the address carries the arrangement: ${await hash()}`);
+  assert.equal(await page.locator("#versuch-chain tbody tr").count(), 2, "the table lists two pointers");
+  assert.deepEqual(await violations(page), []);
+  await tabTo(page, "versuch-standard");
+  await page.keyboard.press("Enter");
+  assert.ok(await eventually(async () => (await hash()).startsWith("#brisel:v1:Q150,250")),
+            `Standard returns to the program's own: ${await hash()}`);
+  await tabTo(page, "versuch-prepared");
+  await page.keyboard.press("ArrowDown");
+  assert.ok(await eventually(async () => (await hash()) ===
+                             "#brisel:v2:N2:D20:L4,5:Q100,178:Z450,178:Z450,104:Z450,252"),
+            `the double slit: ${await hash()}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
 test("the open panel lies beside the drawing: right when wide, below when narrow", async () => {
   for (const [viewport, side] of [[{ width: 1400, height: 800 }, "right"], [{ width: 900, height: 900 }, "below"]]) {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, "quarnet", { viewport });

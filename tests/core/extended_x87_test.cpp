@@ -59,7 +59,7 @@ std::vector<Extended> RandomValues(unsigned seed, int count) {
   return values;
 }
 
-TEST(ExtendedAgainstX87, SumsProductsAndRootsOfRandomValues) {
+TEST(ExtendedAgainstX87, SumsProductsQuotientsAndRootsOfRandomValues) {
   const std::vector<Extended> a = RandomValues(1, 20000), b = RandomValues(2, 20000);
   for (std::size_t i = 0; i < a.size(); ++i) {
     const long double x = ToX87(a[i]), y = ToX87(b[i]);
@@ -70,6 +70,7 @@ TEST(ExtendedAgainstX87, SumsProductsAndRootsOfRandomValues) {
                                              b[i].Significand());
     ASSERT_EQ(a[i] - near, FromX87(x - ToX87(near))) << i;
     ASSERT_EQ(a[i] * b[i], FromX87(x * y)) << i;
+    ASSERT_EQ(a[i] / b[i], FromX87(x / y)) << i;
     ASSERT_EQ(core::Sqrt(-a[i] < 0 ? a[i] : -a[i]), FromX87(std::sqrt(std::fabs(x)))) << i;
     ASSERT_EQ(core::RoundToInt(a[i]),
               static_cast<std::int32_t>(

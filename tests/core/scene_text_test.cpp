@@ -92,7 +92,9 @@ TEST(SceneText, RefusesBadInputWithTheReasonAndThePoint) {
       {"brisel:v:Q1,2", Error::MissingVersion},
       {"brisel:v01", Error::MissingVersion},
       {"brisel:v1234567890", Error::MissingVersion},
-      {"brisel:v2:Q1,2", Error::UnknownVersion},
+      {"brisel:v3:Q1,2", Error::UnknownVersion},
+      {"brisel:v1:N2:Q1,2", Error::BadPoint, 1},  // fields came with version 2
+      {"brisel:v1:Q1,2:I", Error::BadPoint, 2},
       {"brisel:v1:", Error::BadPoint, 1},
       {"brisel:v1:Q1,2:", Error::BadPoint, 2},
       {"brisel:v1:X1,2", Error::BadPoint, 1},
@@ -131,12 +133,12 @@ TEST(SceneText, MessagesAreOneLineAndNameTheCause) {
   EXPECT_EQ(german("brisel:v1", QuarnetProgram),
             "Das ist eine Szene für Brisel, nicht für Quarnet.");
   EXPECT_EQ(german("brisel:v7", BriselProgram),
-            "Die Szene hat Version 7; Brisel kennt nur Version 1.");
+            "Die Szene hat Version 7; Brisel kennt die Versionen 1 bis 2.");
   EXPECT_EQ(german("brisel:v1:Z1,1:Zx", BriselProgram), "Punkt 2 der Szene ist unlesbar.");
   EXPECT_EQ(SceneTextMessageEnglish(ReadSceneText("brisel:v1:Q3000000000,1", BriselProgram),
                                     BriselProgram),
             "point 1 of the scene lies outside the range of numbers");
-  for (int error = 1; error <= static_cast<int>(Error::TooManyTargets); ++error) {
+  for (int error = 1; error <= static_cast<int>(Error::FieldTwice); ++error) {
     TSceneTextResult result;
     result.Error = static_cast<Error>(error);
     for (const std::string& text : {SceneTextMessageGerman(result, QuarnetProgram),
@@ -168,12 +170,13 @@ TEST(SceneText, FuzzedTextsAreScenesOrErrorsWithAMessage) {
   const auto pick = [&random](int lo, int hi) {
     return std::uniform_int_distribution<int>(lo, hi)(random);
   };
-  const std::string alphabet = "bBrisQqZzv0123456789:,-%#/ \n\x01\x80\xFFx";
+  const std::string alphabet = "bBrisQqZzv0123456789:,-%#/ \n\x01\x80\xFFxNDLIS";
   const std::string seeds[] = {"brisel:v1:Q120,283:Z450,100:Z-5,2147483647",
-                               "http://h/brisel.html#brisel:v1:Z1,2", "brisel:v1"};
+                               "http://h/brisel.html#brisel:v1:Z1,2", "brisel:v1",
+                               "brisel:v2:N2:D20:L4,5:I:S:Q1,2:Z3,4", "brisel:v2:L12:N30:Z1,1"};
   long errors = 0;
   for (long round = 0; round < rounds; ++round) {
-    std::string text = seeds[pick(0, 2)];
+    std::string text = seeds[pick(0, 4)];
     if (pick(0, 3) == 0) text.clear();
     for (int edits = pick(1, 4); edits > 0; --edits) {
       const std::size_t at = text.empty() ? 0 : static_cast<std::size_t>(pick(0, int(text.size())));

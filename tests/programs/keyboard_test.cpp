@@ -356,7 +356,7 @@ void ExpectDescribedShares(const std::vector<TPoint>& targets) {
     const core::TZeiger& target = window.Scene.ZeigerTable[static_cast<std::size_t>(slot)];
     if (target.Kind != core::TZeigerKind::Target) continue;
     ++count;
-    const auto phases = core::ComputeChainPhases(*window.Scene.Program, window.Scene.Gitter,
+    const auto phases = core::ComputeChainPhases(window.Scene.Model, window.Scene.Gitter,
                                                  {150, 250}, target.Position);
     const double share = ShareOfPhases(phases);
     EXPECT_NEAR(share, DrawnShare(window.Scene, phases, target.Position), 0.03) << slot;

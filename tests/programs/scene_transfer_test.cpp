@@ -280,11 +280,12 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
   ClickAt(window, RightButton, 110, 80);
   Ticks(window, 3);
   const std::string seeds[] = {"brisel:v1:Q1,2:Z3,4:Z-5,6", "quarnet:v1:Q1,2",
-                               "http://x/brisel.html#brisel:v1:Z7,8"};
-  const std::string alphabet = "qQzZvV0123456789:,-#%\x7F\xC3 ";
+                               "http://x/brisel.html#brisel:v1:Z7,8",
+                               "brisel:v2:N3:D9:L4,5:I:Q1,2:Z3,4"};
+  const std::string alphabet = "qQzZvV0123456789:,-#%\x7F\xC3 NDLIS";
   long applied = 0;
   for (long round = 0; round < rounds; ++round) {
-    std::string text = seeds[pick(0, 2)];
+    std::string text = seeds[pick(0, 3)];
     for (int edits = pick(0, 3); edits > 0; --edits) {
       const auto at = static_cast<std::size_t>(pick(0, int(text.size()) - 1));
       if (pick(0, 1))
@@ -293,17 +294,22 @@ TEST(SceneTransfer, FuzzedTextsLeaveTheSceneOrApplyIt) {
         text.erase(at, 1);
     }
     const TSnapshot before(window);
+    const core::TExperiment experimentBefore = window.Scene.Experiment;
+    const programs::TVersuchState viewBefore = window.Versuch();
     const auto result = window.ApplySceneText(text);
     if (result.Applied) {
       ++applied;
-      ASSERT_EQ(window.SceneText(),
-                core::WriteSceneText(core::BriselProgram,
-                                     core::ReadSceneText(text, core::BriselProgram).Scene));
+      // The view the text carries is switched on; one on before stays on.
+      core::TSceneRecord expected = core::ReadSceneText(text, core::BriselProgram).Scene;
+      expected.IntensityShown = expected.IntensityShown || viewBefore.IntensityShown;
+      expected.ScreenShown = expected.ScreenShown || viewBefore.ScreenShown;
+      ASSERT_EQ(window.SceneText(), core::WriteSceneText(core::BriselProgram, expected));
       if (applied % 10 == 0) Ticks(window, 1);  // now and then an animated state
     } else {
       ASSERT_FALSE(result.German.empty()) << text;
       ASSERT_FALSE(result.English.empty()) << text;
       ASSERT_TRUE(TSnapshot(window) == before) << text;
+      ASSERT_EQ(window.Scene.Experiment, experimentBefore) << text;
     }
   }
   EXPECT_GT(applied, 0);

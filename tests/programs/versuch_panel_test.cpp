@@ -85,7 +85,9 @@ TEST(VersuchPanel, StartsClosedWithEverythingOffAndOneKeyPerControl) {
   EXPECT_FALSE(window.Underlay().Shown);
   std::vector<platform::TKeyCode> keys;
   for (const auto& control : panel.Controls) {
-    const bool worked = control.Kind != TPanelKind::Plot && control.Kind != TPanelKind::Table;
+    // Toggles and buttons have a letter; number fields and choices take
+    // their values in the panel (Tab, arrows, digits).
+    const bool worked = control.Kind == TPanelKind::Toggle || control.Kind == TPanelKind::Button;
     EXPECT_EQ(control.Key != 0, worked) << control.Id;
     if (control.Key == 0) continue;
     for (const auto key : keys) EXPECT_NE(key, control.Key) << control.Id;

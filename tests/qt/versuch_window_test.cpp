@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include "programs/experiments.h"
 #include "tests/qt/program_window.h"
 #include "tests/support/shaded_form.h"
 
@@ -107,6 +108,49 @@ TEST_F(QuarnetVersuch, ControlsCarryNamesAndTheTableItsChain) {
   QGuiApplication::clipboard()->clear();
   dynamic_cast<QAbstractButton&>(Control("copy-chain")).click();
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), program->PanelCopyText("chain"));
+}
+
+// The arrangement's fields by keyboard: Tab reaches each, the arrow keys
+// step it, the scene follows, and R returns to the program's own; each
+// control carries its German name.
+TEST_F(BriselVersuch, ArrangementFieldsByKeyboardOnly) {
+  ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }));
+  const char* names[][2] = {{"elements", "Elemente"},
+                            {"spacing", "Abstand in Pixel"},
+                            {"wavelength", "Wellenlänge in Pixel"},
+                            {"standard", "Standard"},
+                            {"prepared", "Vorbereiteter Versuch"}};
+  for (const auto& [id, name] : names) EXPECT_EQ(Control(id).accessibleName(), name) << id;
+  QWindow* keyboard = panel->windowHandle();
+  const auto tabTo = [&](const char* id) {
+    for (int i = 0; i < 30 && panel->focusWidget() != &Control(id); ++i)
+      QTest::keyClick(keyboard, Qt::Key_Tab);
+    return panel->focusWidget() == &Control(id);
+  };
+  ASSERT_TRUE(tabTo("elements"));
+  QTest::keyClick(keyboard, Qt::Key_Down);
+  QTest::keyClick(keyboard, Qt::Key_Down);
+  EXPECT_EQ(scene->Experiment.RowCount, 13);
+  ASSERT_TRUE(tabTo("wavelength"));
+  QTest::keyClick(keyboard, Qt::Key_Up);
+  EXPECT_EQ(scene->Experiment.WavelengthTenths, 21);
+  EXPECT_EQ(program->SceneText(), "brisel:v2:N13:L2,1");
+  EXPECT_TRUE(Control("standard").isEnabled());
+  // A number field keeps its letters; on the button, and on the drawing, R
+  // is "Standard".
+  ASSERT_TRUE(tabTo("standard"));
+  QTest::keyClick(keyboard, Qt::Key_R);
+  EXPECT_EQ(scene->Experiment, core::DefaultExperiment(core::BriselProgram));
+  EXPECT_FALSE(Control("standard").isEnabled());
+  ASSERT_TRUE(tabTo("spacing"));
+  QTest::keyClick(keyboard, Qt::Key_Up);
+  EXPECT_EQ(scene->Experiment.Spacing, 6);
+  QTest::keyClick(window->windowHandle(), Qt::Key_R);
+  EXPECT_EQ(scene->Experiment, core::DefaultExperiment(core::BriselProgram));
+  ASSERT_TRUE(tabTo("prepared"));
+  QTest::keyClick(keyboard, Qt::Key_Down);  // the first prepared experiment
+  EXPECT_EQ(scene->Experiment.RowCount, 2);
+  EXPECT_EQ(program->SceneText(), programs::PreparedExperiments(core::BriselProgram)[0].SceneText);
 }
 
 // Map on, then a tick, an erase by a press and a drag: the drawing area

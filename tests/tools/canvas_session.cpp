@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
 // A fixed scripted session on both programs, headless: resets, ticks, mouse
-// edits near slots and far off, resizes. Prints a hash of the canvas at every
-// checkpoint. Every build target must print the same lines: the pictures are
+// edits near slots and far off, resizes; then a second session of each with
+// changes of arrangement (element counts, spacing, wavelength) among them. Prints a hash of the
+// canvas at every checkpoint. Every build target must print the same lines: the pictures are
 // byte-identical everywhere.
 //
 // Its own random generator (not <random>'s distributions, whose results
@@ -69,6 +70,18 @@ TPoint Point(TScript& script, const core::TScene& scene) {
   return {script.Pick(INT32_MIN, INT32_MAX), script.Pick(INT32_MIN, INT32_MAX)};
 }
 
+// Any arrangement within the program's bounds, now and then its own.
+core::TExperiment RandomExperiment(TScript& script, const core::TProgramDescription& program) {
+  if (script.Pick(0, 5) == 0) return core::DefaultExperiment(program);
+  const core::TExperimentLimits limits = core::ExperimentLimits(program);
+  core::TExperiment experiment;
+  experiment.RowCount = script.Pick(limits.MinRows, limits.MaxRows);
+  experiment.ColCount = script.Pick(limits.MinCols, limits.MaxCols);
+  experiment.Spacing = script.Pick(limits.MinSpacing, limits.MaxSpacing);
+  experiment.WavelengthTenths = script.Pick(limits.MinWavelengthTenths, limits.MaxWavelengthTenths);
+  return experiment;
+}
+
 // The intensity map of a source and a grating, its values' bits and its
 // shades in one hash: the map is the same everywhere, too.
 std::uint64_t MapHash(const core::TProgramDescription& program, const core::TGitter& grating,
@@ -99,10 +112,11 @@ void PrintMapHash(const core::TProgramDescription& program, const core::TScene& 
       "%.*s map %dx%d source %d,%d %016llx\n", static_cast<int>(program.Name.size()),
       program.Name.data(), static_cast<int>(width), static_cast<int>(height),
       static_cast<int>(source.X), static_cast<int>(source.Y),
-      static_cast<unsigned long long>(MapHash(program, scene.Gitter, source, width, height)));
+      static_cast<unsigned long long>(MapHash(scene.Model, scene.Gitter, source, width, height)));
 }
 
-void Run(const core::TProgramDescription& program, std::int32_t events, std::int32_t every) {
+void Run(const core::TProgramDescription& program, std::int32_t events, std::int32_t every,
+         bool changesArrangement) {
   core::TScene scene(program);
   TWindowArea area;
   core::THover hover;
@@ -112,7 +126,9 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
   for (std::int32_t event = 1; event <= events; ++event) {
     const std::int32_t kind = script.Pick(0, 99);
     const TPoint p = Point(script, scene);
-    if (kind < 30) {
+    if (changesArrangement && kind >= 95 && kind < 99) {
+      core::ChangeExperiment(scene, area.Canvas, RandomExperiment(script, program));
+    } else if (kind < 30) {
       core::MouseMove(scene, area.Canvas, hover, p.X, p.Y);
     } else if (kind < 45) {
       const core::TButton button =
@@ -132,7 +148,8 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
       area.Resize(width, height);
     }
     if (event % every == 0)
-      std::printf("%.*s %6d %016llx\n", static_cast<int>(program.Name.size()), program.Name.data(),
+      std::printf("%.*s%s %6d %016llx\n", static_cast<int>(program.Name.size()),
+                  program.Name.data(), changesArrangement ? "+Versuch" : "",
                   static_cast<int>(event),
                   static_cast<unsigned long long>(testsupport::CanvasHash(area.Canvas)));
   }
@@ -148,7 +165,9 @@ void Run(const core::TProgramDescription& program, std::int32_t events, std::int
 // canvas_session [every]: a checkpoint every 250 events, or every `every`.
 int main(int argc, char** argv) {
   const std::int32_t every = argc > 1 ? static_cast<std::int32_t>(std::atoi(argv[1])) : 250;
-  Run(core::BriselProgram, 4000, every > 0 ? every : 250);
-  Run(core::QuarnetProgram, 4000, every > 0 ? every : 250);
+  Run(core::BriselProgram, 4000, every > 0 ? every : 250, false);
+  Run(core::QuarnetProgram, 4000, every > 0 ? every : 250, false);
+  Run(core::BriselProgram, 4000, every > 0 ? every : 250, true);
+  Run(core::QuarnetProgram, 4000, every > 0 ? every : 250, true);
   return 0;
 }

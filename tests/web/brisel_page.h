@@ -4,13 +4,24 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include "brisel/form_brisel.h"
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 
 namespace testsupport {
+
+// A panel control's new value, handed in by its id as the page does.
+inline std::int32_t PanelInputById(std::string_view id, double value) {
+  const auto length = static_cast<std::int32_t>(id.size());
+  char* buffer = bq_text_buffer(length);
+  if (!id.empty()) std::memcpy(buffer, id.data(), id.size());  // an empty buffer may be null
+  return bq_panel_input(length, value);
+}
 
 // Brisel on the page's backend, activated, its first updates taken: what the
 // module's entry points find after the page has started.

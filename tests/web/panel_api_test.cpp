@@ -14,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/web/page_api.h"
 #include "tests/support/text_checks.h"
+#include "tests/web/brisel_page.h"
 
 namespace {
 
@@ -21,33 +22,7 @@ using platform::Application;
 using platform::web::TWebBackend;
 using testsupport::Contains;
 
-std::int32_t Input(std::string_view id, double value) {
-  const auto length = static_cast<std::int32_t>(id.size());
-  char* buffer = bq_text_buffer(length);
-  if (!id.empty()) std::memcpy(buffer, id.data(), id.size());  // an empty buffer may be null
-  return bq_panel_input(length, value);
-}
-
-class PagePanelApi : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Application.Title = "Brisel";
-    auto backend = std::make_unique<TWebBackend>();
-    web_ = backend.get();
-    platform::web::SetPageBackend(web_);
-    Application.SetBackend(std::move(backend));
-    Application.CreateForm(brisel::FormBrisel);
-    Application.Run();
-    web_->Activate();
-    web_->TakeUpdates();
-  }
-  void TearDown() override {
-    platform::web::SetPageBackend(nullptr);
-    Application.Terminate();
-    Application.SetBackend(nullptr);
-  }
-  TWebBackend* web_ = nullptr;
-};
+using PagePanelApi = testsupport::BriselPage;
 
 TEST_F(PagePanelApi, RecordFollowsInputByIdAndByKey) {
   EXPECT_EQ(bq_panel_flags(), 1) << "not read yet";
@@ -59,7 +34,7 @@ TEST_F(PagePanelApi, RecordFollowsInputByIdAndByKey) {
       0u)
       << first;
   EXPECT_EQ(bq_panel_flags(), 0);
-  EXPECT_EQ(Input("intensity", 1), 1);
+  EXPECT_EQ(testsupport::PanelInputById("intensity", 1), 1);
   EXPECT_EQ(bq_panel_flags(), 1 | 4) << "changed, and the map wants its steps";
   EXPECT_TRUE(Contains(bq_take_panel(),
                        "\"id\":\"intensity\",\"caption\":\"Intensität\",\"key\":"
@@ -80,7 +55,8 @@ TEST_F(PagePanelApi, BadInputIsRefusedAndChangesNothing) {
   } cases[] = {{"", 1},          {"intensity\"", 1}, {"Intensity", 1},
                {"chain", 1},     {"intensity", NAN}, {"screen", INFINITY},
                {"copy-chain", 0}};
-  for (const auto& c : cases) EXPECT_EQ(Input(c.Id, c.Value), 0) << c.Id << " " << c.Value;
+  for (const auto& c : cases)
+    EXPECT_EQ(testsupport::PanelInputById(c.Id, c.Value), 0) << c.Id << " " << c.Value;
   EXPECT_EQ(bq_panel_flags(), 0);
   EXPECT_EQ(bq_panel_key(0), 0);
   EXPECT_EQ(bq_panel_key(-73), 0);
@@ -93,7 +69,7 @@ TEST_F(PagePanelApi, CopyLeavesTheTableForTheClipboardAndABoxBlocksInput) {
   web_->MouseDown(platform::TMouseButton::mbRight, 600, 100);
   web_->MouseUp(platform::TMouseButton::mbRight, 600, 100);
   bq_panel_flags();
-  EXPECT_EQ(Input("copy-chain", 0), 1);
+  EXPECT_EQ(testsupport::PanelInputById("copy-chain", 0), 1);
   EXPECT_EQ(bq_panel_flags() & 2, 2);
   const std::string copied = bq_take_copied();
   EXPECT_EQ(copied, brisel::FormBrisel->PanelCopyText("chain"));
@@ -106,10 +82,10 @@ TEST_F(PagePanelApi, CopyLeavesTheTableForTheClipboardAndABoxBlocksInput) {
     web_->MouseUp(platform::TMouseButton::mbRight, 30 * i + 40, 300);
   }
   ASSERT_TRUE(web_->MessageOpen());
-  EXPECT_EQ(Input("intensity", 1), 0);
+  EXPECT_EQ(testsupport::PanelInputById("intensity", 1), 0);
   EXPECT_EQ(bq_panel_key('I'), 0);
   web_->MessageClosed();
-  EXPECT_EQ(Input("intensity", 1), 1);
+  EXPECT_EQ(testsupport::PanelInputById("intensity", 1), 1);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/web/page_api.h"
 #include "platform/web/presenter.h"
 #include "tests/support/shaded_form.h"
+#include "tests/web/brisel_page.h"
 
 namespace {
 
@@ -25,12 +26,7 @@ using testsupport::TShadedBrisel;
 
 TShadedBrisel* shaded = nullptr;  // the application's global of the form
 
-std::int32_t PanelInputById(std::string_view id, double value) {
-  const auto length = static_cast<std::int32_t>(id.size());
-  char* buffer = bq_text_buffer(length);
-  if (!id.empty()) std::memcpy(buffer, id.data(), id.size());  // an empty buffer may be null
-  return bq_panel_input(length, value);
-}
+using testsupport::PanelInputById;
 
 class PageUnderlay : public ::testing::Test {
  protected:
