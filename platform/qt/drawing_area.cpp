@@ -159,7 +159,10 @@ TPoint TDrawingArea::CanvasPointAt(const QPointF& logical) const {
 void TDrawingArea::ShowCanvasChanges(TPaint when) {
   const std::vector<TRect> changed = TakeCanvasChanges();
   if (changed.empty()) return;
-  ComposeUnderlay(changed);
+  const TRect whole{0, 0, form_.Canvas.Width(), form_.Canvas.Height()};
+  for (const TRect& rect : changed) pixelCounts_.Changed += AreaOf(IntersectionOf(rect, whole));
+  // Put directly, the changed pixels are composed on their way to the
+  // window; painted, PaintPicture composes what it paints.
   if (when == TPaint::Now && PutDirectly(changed)) return;
   QRegion region;
   for (const TRect& rect : changed) region += ToLogical(rect);

@@ -77,6 +77,17 @@ class TDrawingArea : public QWidget {
   // until the form says they are done.
   void UnderlayChanged(const TRect& rect);
 
+  // Canvas pixels the drawing area has passed on since it was made: put
+  // straight from the canvas, composed over the underlay, and taken from the
+  // canvas's changes. Each changed pixel a tick puts is one pass, composed
+  // or copied, never both.
+  struct TPixelCounts {
+    std::int64_t Copied = 0;
+    std::int64_t Composed = 0;
+    std::int64_t Changed = 0;
+  };
+  const TPixelCounts& PixelCounts() const { return pixelCounts_; }
+
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -103,14 +114,20 @@ class TDrawingArea : public QWidget {
   TX11Presenter* Presenter();
   std::vector<QRect> Overlays() const;
   bool PutDirectly(const std::vector<TRect>& changed);
-  void CopyCanvasRect(const TRect& rect, std::uint32_t* image) const;
+  void CopyCanvasRect(const TRect& rect, std::uint32_t* image);
   void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
-                    QPoint pictureOrigin) const;
+                    QPoint pictureOrigin);
   QRect ToWindowDevice(const QRect& logical) const;
   // The pixels shown at zoom 1: the canvas, or the canvas over the
-  // underlay, composed where the canvas changed (drawing_area_underlay.cpp).
+  // underlay, composed (ComposeUnderlay) where a paint or a scaled put is
+  // about to read it (drawing_area_underlay.cpp); a put at 1:1 composes
+  // straight into the window's image and leaves this copy alone.
   TImageIn Picture() const;
   void ComposeUnderlay(const std::vector<TRect>& canvasRects);
+  // The shown pixels of a rectangle inside the canvas, straight to out (its
+  // first pixel, rows stride pixels apart): composed over the underlay while
+  // it is shown, else copied.
+  void WriteShownRows(const TRect& rect, std::uint32_t* out, std::int32_t stride);
   void RunUnderlaySteps();
 
   TForm& form_;
@@ -134,6 +151,7 @@ class TDrawingArea : public QWidget {
   QTimer* underlaySteps_ = nullptr;
   QElapsedTimer stepsSince_;  // since the steps were asked for
   int reportedLevel_ = 0;
+  TPixelCounts pixelCounts_;
 };
 
 }  // namespace platform::qt

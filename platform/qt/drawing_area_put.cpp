@@ -8,7 +8,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/display/zoom.h"
 #include "platform/qt/drawing_area.h"
@@ -31,15 +30,6 @@ struct TJoinSlack {
 };
 constexpr TJoinSlack ThroughQt{4096, 16384};
 constexpr TJoinSlack PutPastQt{256, 1024};
-
-// The canvas pixels of rect (inside the canvas) to out, its first pixel,
-// rows stride pixels apart.
-void CopyRows(const TImageIn& picture, const TRect& rect, std::uint32_t* out, std::int32_t stride) {
-  for (std::int32_t y = rect.Top; y < rect.Bottom; ++y)
-    std::memcpy(out + std::ptrdiff_t{y - rect.Top} * stride,
-                picture.Bits + std::ptrdiff_t{y} * picture.Stride + rect.Left,
-                std::size_t(rect.Right - rect.Left) * sizeof(std::uint32_t));
-}
 
 }  // namespace
 
@@ -108,6 +98,10 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
     image = presenter->BeginWrite(window()->windowHandle()->size() * d);
   }
   if (!image) return false;
+  // Scaled here, the picture is read from the composed copy: the changed
+  // parts are composed into it first (the tracker cut them down). At 1:1
+  // they are composed on their way into the image.
+  if (!enlargeOnServer && quarters_ != QuartersPerWhole) ComposeUnderlay(changed);
   const std::vector<QRect> overlays = Overlays();
   QRegion holes;
   for (const QRect& overlay : overlays) holes += ToWindowDevice(overlay);
@@ -145,28 +139,28 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
 }
 
 // The canvas's pixels of one rectangle into an image of the canvas's size.
-void TDrawingArea::CopyCanvasRect(const TRect& rect, std::uint32_t* image) const {
+void TDrawingArea::CopyCanvasRect(const TRect& rect, std::uint32_t* image) {
   const TCanvas& canvas = form_.Canvas;
   const TRect r{std::max(rect.Left, 0), std::max(rect.Top, 0), std::min(rect.Right, canvas.Width()),
                 std::min(rect.Bottom, canvas.Height())};
   if (r.IsEmpty()) return;
-  CopyRows(Picture(), r, image + std::ptrdiff_t{r.Top} * canvas.Width() + r.Left, canvas.Width());
+  WriteShownRows(r, image + std::ptrdiff_t{r.Top} * canvas.Width() + r.Left, canvas.Width());
 }
 
 // The picture's pixels under one rectangle of the window's device pixels.
 void TDrawingArea::WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,
-                                QPoint pictureOrigin) const {
+                                QPoint pictureOrigin) {
   if (device.isEmpty()) return;
-  const TImageIn in = Picture();
   std::uint32_t* out = image + std::ptrdiff_t{device.y()} * stride + device.x();
   const QPoint at = device.topLeft() - pictureOrigin;
   if (quarters_ == QuartersPerWhole) {
-    CopyRows(in, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out, stride);
+    WriteShownRows({at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
+                   stride);
     return;
   }
   ScaleRectAs<TPixelOrder::Xrgb>(
-      in, quarters_, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()}, out,
-      stride);
+      Picture(), quarters_, {at.x(), at.y(), at.x() + device.width(), at.y() + device.height()},
+      out, stride);
 }
 
 QRect TDrawingArea::ToWindowDevice(const QRect& logical) const {

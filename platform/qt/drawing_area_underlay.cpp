@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/display/map_compose.h"
 #include "platform/qt/drawing_area.h"
@@ -40,6 +41,7 @@ void TDrawingArea::ComposeUnderlay(const std::vector<TRect>& canvasRects) {
     if (r.IsEmpty()) return;
     ComposeMapUnderCanvas({in.Bits, in.Width}, {underlay.Shades, in.Width}, r,
                           {composed_.data(), in.Width});
+    pixelCounts_.Composed += AreaOf(r);
   };
   if (composed_.size() != size) {  // a new canvas size: all of it
     composed_.assign(size, 0);
@@ -47,6 +49,24 @@ void TDrawingArea::ComposeUnderlay(const std::vector<TRect>& canvasRects) {
     return;
   }
   for (const TRect& rect : canvasRects) compose(rect);
+}
+
+void TDrawingArea::WriteShownRows(const TRect& rect, std::uint32_t* out, std::int32_t stride) {
+  const TCanvas& canvas = form_.Canvas;
+  const TUnderlay underlay = underlayShown_ ? panel_->Underlay() : TUnderlay{};
+  const std::int32_t width = canvas.Width();
+  const TRect local{0, 0, rect.Right - rect.Left, rect.Bottom - rect.Top};
+  const std::ptrdiff_t at = std::ptrdiff_t{rect.Top} * width + rect.Left;
+  if (underlay.Shown && underlay.Width == width && underlay.Height == canvas.Height()) {
+    ComposeMapUnderCanvas({canvas.Bits() + at, width}, {underlay.Shades + at, width}, local,
+                          {out, stride});
+    pixelCounts_.Composed += AreaOf(local);
+    return;
+  }
+  for (std::int32_t y = 0; y < local.Bottom; ++y)
+    std::memcpy(out + std::ptrdiff_t{y} * stride, canvas.Bits() + at + std::ptrdiff_t{y} * width,
+                std::size_t(local.Right) * sizeof(std::uint32_t));
+  pixelCounts_.Copied += AreaOf(local);
 }
 
 void TDrawingArea::UnderlayChanged(const TRect& rect) {

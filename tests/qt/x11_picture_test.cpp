@@ -116,6 +116,59 @@ TYPED_TEST(X11Picture, PanelAndKeyboardCursorStayOverThePicture) {
   EXPECT_EQ(this->WrongPixels(), 0);
 }
 
+// With the intensity map under the canvas and without it, at each zoom:
+// every changed pixel a tick puts is composed once over the map, or copied
+// once from the canvas without it, never both (composing all changes into
+// the shown copy and then copying them out of it is a second pass, and
+// composing the whole picture a pass over far more pixels), and the screen
+// is what Qt paints.
+TYPED_TEST(X11Picture, TicksPassEachChangedPixelOnceWithAndWithoutTheMap) {
+  this->Clock().stop();  // ticks by hand, as the clock sends them, with no paint between
+  for (const bool mapShown : {true, false}) {
+    this->window->Dispatch(nullptr, [&] { this->program->SetIntensityShown(mapShown); });
+    for (const int quarters : {4, 6, 12}) {
+      for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
+        QTest::keyClick(this->window,
+                        this->Area().ZoomQuarters() < quarters ? Qt::Key_Plus : Qt::Key_Minus,
+                        Qt::ControlModifier);
+      ASSERT_EQ(this->Area().ZoomQuarters(), quarters);
+      const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
+                          platform::ShownLength(this->form->ClientHeight(), quarters));
+      ASSERT_TRUE(QTest::qWaitFor([&] {
+        const double d = this->Area().devicePixelRatioF();
+        return this->Area().width() * d >= picture.width() &&
+               this->Area().height() * d >= picture.height();
+      }));
+      // A canvas of another size (at a device pixel ratio of 2) has its map
+      // computed anew.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }));
+      ASSERT_EQ(this->program->Underlay().Shown, mapShown);
+      QApplication::processEvents();  // the paints of the new size
+      ASSERT_EQ(this->Area().PutsDirectly(), PutsPastQt);
+      const auto before = this->Area().PixelCounts();
+      for (int tick = 0; tick < 5; ++tick)
+        this->window->Dispatch(
+            "tick", [&] { this->timer->Fire(); }, platform::qt::TDrawingArea::TPaint::Now);
+      const auto after = this->Area().PixelCounts();
+      const std::int64_t changed = after.Changed - before.Changed;
+      const std::int64_t composed = after.Composed - before.Composed;
+      const std::int64_t copied = after.Copied - before.Copied;
+      const std::string where =
+          (mapShown ? "map, zoom " : "no map, zoom ") + std::to_string(quarters / 4.0);
+      EXPECT_GT(changed, 0) << where;
+      if (PutsPastQt && mapShown) {
+        EXPECT_EQ(composed, changed) << where;
+        EXPECT_EQ(copied, 0) << where;
+      } else if (PutsPastQt) {
+        EXPECT_EQ(composed, 0) << where;
+        // Scaled by the put, the canvas's pixels are read without a copy.
+        EXPECT_EQ(copied, quarters % 4 == 0 ? changed : 0) << where;
+      }
+      EXPECT_EQ(this->WrongPixels(), 0) << where;
+    }
+  }
+}
+
 // Without a window manager's compositing, a window shown again is told to
 // paint what was covered: Qt then flushes its backing store.
 TYPED_TEST(X11Picture, AWindowShownAgainShowsTheTicksPutPastQt) {
