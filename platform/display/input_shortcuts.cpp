@@ -16,7 +16,7 @@ struct TBinding {
 };
 
 // Shift is ignored with the zoom keys: "+" takes it on many layouts.
-constexpr std::array<TBinding, 8> Bindings{{
+constexpr std::array<TBinding, 9> Bindings{{
     {"c", ssCtrl, 0, TShortcut::CopyScene},
     {"v", ssCtrl, 0, TShortcut::PasteScene},
     {"+", ssCtrl, ssShift, TShortcut::ZoomIn},
@@ -25,6 +25,7 @@ constexpr std::array<TBinding, 8> Bindings{{
     {"0", ssCtrl, 0, TShortcut::ResetZoom},
     {"F11", 0, 0, TShortcut::FullScreen},
     {"F10", 0, 0, TShortcut::MenuBar},
+    {"F2", 0, 0, TShortcut::Panel},
 }};
 
 char Lower(char c) {
@@ -44,6 +45,11 @@ TShortcut ShortcutOf(std::string_view key, std::uint32_t shift) {
   return TShortcut::None;
 }
 
+bool RepeatsWhileHeld(TShortcut shortcut) {
+  return shortcut != TShortcut::FullScreen && shortcut != TShortcut::MenuBar &&
+         shortcut != TShortcut::Panel;
+}
+
 const char* ShortcutName(TShortcut shortcut) {
   switch (shortcut) {
     case TShortcut::CopyScene:
@@ -60,6 +66,8 @@ const char* ShortcutName(TShortcut shortcut) {
       return "full-screen";
     case TShortcut::MenuBar:
       return "menu-bar";
+    case TShortcut::Panel:
+      return "panel";
     case TShortcut::None:
       break;
   }

@@ -20,11 +20,16 @@ enum class TShortcut : std::uint8_t {
   ResetZoom,   // Ctrl+0
   FullScreen,  // F11
   MenuBar,     // F10
+  Panel,       // F2: the "Versuch" panel opened or closed
 };
 
 // The shortcut of a key, named as KeyboardEvent.key names it (letters in
 // either case), with the shift bits held (ssShift, ssCtrl, ssAlt).
 TShortcut ShortcutOf(std::string_view key, std::uint32_t shift);
+
+// Whether a held key repeats the shortcut: the toggles (full screen, the
+// menu bar, the panel) act once a press.
+bool RepeatsWhileHeld(TShortcut shortcut);
 
 // Its name for the page: "copy-scene", ..., "menu-bar"; "" for None.
 const char* ShortcutName(TShortcut shortcut);

@@ -18,11 +18,6 @@ bool HasSelectedText(QObject* watched) {
   return text && text->textCursor().hasSelection();
 }
 
-// Full screen and the menu bar toggle: a held key must not repeat them.
-bool Repeats(TShortcut shortcut) {
-  return shortcut != TShortcut::FullScreen && shortcut != TShortcut::MenuBar;
-}
-
 }  // namespace
 
 TShortcutKeys::TShortcutKeys(QMainWindow& window) : QObject(&window), window_(window) {
@@ -43,7 +38,7 @@ bool TShortcutKeys::eventFilter(QObject* watched, QEvent* event) {
   const TShortcut shortcut = ShortcutOf(KeyNameOf(key), ShiftStateOf(key));
   const auto found = actions_.find(shortcut);
   if (found == actions_.end()) return false;
-  if (key.isAutoRepeat() && !Repeats(shortcut)) return true;
+  if (key.isAutoRepeat() && !RepeatsWhileHeld(shortcut)) return true;
   if (shortcut == TShortcut::CopyScene && HasSelectedText(watched)) return false;
   found->second();
   return true;

@@ -10,10 +10,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTableWidget>
 
+#include "platform/display/input_shortcuts.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/key_codes.h"
+#include "platform/qt/shortcut_keys.h"
 #include "platform/qt/versuch_plot.h"
 
 namespace platform::qt {
@@ -187,7 +189,8 @@ void TVersuchWindow::hideEvent(QHideEvent* event) {
 void TVersuchWindow::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  if (plain && (key == Qt::Key_F2 || key == Qt::Key_Escape)) {
+  const bool panelKey = ShortcutOf(KeyNameOf(*event), ShiftStateOf(*event)) == TShortcut::Panel;
+  if (panelKey || (plain && key == Qt::Key_Escape)) {
     hide();
     owner_.activateWindow();
     return;
@@ -205,8 +208,7 @@ void InstallVersuchPanel(TFormWindow& window, QStringList& arguments) {
   auto* exchange = dynamic_cast<TPanelExchange*>(&window.Form());
   if (!exchange) return;
   auto* panel = new TVersuchWindow(window, *exchange);
-  auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), &window);
-  QObject::connect(f2, &QShortcut::activated, panel, [panel] { panel->Toggle(); });
+  window.Shortcuts().On(TShortcut::Panel, [panel] { panel->Toggle(); });
   if (arguments.removeAll("--versuch") > 0) window.AfterFirstActivation([panel] { panel->show(); });
 }
 

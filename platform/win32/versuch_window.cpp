@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/display/input_shortcuts.h"
 #include "platform/win32/form_window.h"
+#include "platform/win32/key_names.h"
 #include "platform/win32/wide_text.h"
 // after the form model
 #include <commctrl.h>
@@ -338,7 +340,7 @@ bool TVersuchWindow::PreTranslate(MSG& message) {
   const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
   if (message.message == WM_KEYDOWN && plain) {
     const auto vk = static_cast<UINT>(message.wParam);
-    if (vk == VK_F2 || vk == VK_ESCAPE) {
+    if (ShortcutOf(KeyNameOf(vk), HeldShiftState()) == TShortcut::Panel || vk == VK_ESCAPE) {
       Show(false);
       return true;
     }

@@ -12,15 +12,11 @@
 #include "platform/display/zoom.h"
 #include "platform/win32/event_trace.h"
 #include "platform/win32/form_window.h"
+#include "platform/win32/key_names.h"
 #include "platform/win32/scene_transfer.h"
 
 namespace platform::win32 {
 
-namespace {
-
-// A key as the shared tables name keys: "F1" .. "F24", else the character
-// the key types without Shift on the current layout ("c", "+", "0"); the
-// keypad's plus, minus and digits as the characters they type.
 std::string KeyNameOf(UINT vk) {
   if (vk >= VK_F1 && vk <= VK_F24) {
     char name[4];
@@ -44,30 +40,17 @@ std::uint32_t HeldShiftState() {
   return held;
 }
 
-// Full screen and the menu bar toggle: a held key must not repeat them.
-bool Repeats(TShortcut shortcut) {
-  return shortcut != TShortcut::FullScreen && shortcut != TShortcut::MenuBar;
-}
-
-}  // namespace
-
 // Called by the message loop for every message before it is translated:
 // true when the message was a shortcut of this window's and is done.
 bool TFormWindow::PreTranslate(const MSG& message) {
   if (versuch_ && versuch_->PreTranslate(const_cast<MSG&>(message))) return true;
   if (message.message != WM_KEYDOWN && message.message != WM_SYSKEYDOWN) return false;
-  // F2 opens the tool panel, as on the other desktop host.
-  if (versuch_ && message.message == WM_KEYDOWN && message.wParam == VK_F2 &&
-      HeldShiftState() == 0 && message.hwnd == window_) {
-    if ((message.lParam & (1 << 30)) == 0) versuch_->Show(!versuch_->Shown());
-    return true;
-  }
   if (message.hwnd != window_ && GetAncestor(message.hwnd, GA_ROOT) != window_) return false;
   const auto vk = static_cast<UINT>(message.wParam);
   const TShortcut shortcut = ShortcutOf(KeyNameOf(vk), HeldShiftState());
   if (shortcut == TShortcut::None) return false;
   const bool repeated = (message.lParam & (1 << 30)) != 0;
-  if (repeated && !Repeats(shortcut)) return true;
+  if (repeated && !RepeatsWhileHeld(shortcut)) return true;
   switch (shortcut) {
     case TShortcut::CopyScene:
       CopySceneToClipboard(*this);
@@ -94,6 +77,10 @@ bool TFormWindow::PreTranslate(const MSG& message) {
       return true;
     case TShortcut::FullScreen:
       ToggleFullScreen();
+      return true;
+    case TShortcut::Panel:
+      if (!versuch_) return false;
+      versuch_->Show(!versuch_->Shown());
       return true;
     case TShortcut::None:
       break;

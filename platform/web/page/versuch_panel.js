@@ -6,6 +6,8 @@
 // boxes, buttons, number fields, drop-downs, the curve as a small SVG with
 // its text alternative, the chain as a real table. The program owns every
 // value; the page only shows its record and passes input back by id.
+import { shiftOf } from "./keyboard.js";
+
 const SvgNs = "http://www.w3.org/2000/svg";
 const PlotWidth = 300, PlotHeight = 110;
 
@@ -50,13 +52,13 @@ export class VersuchPanel {
     this.toggle = element("button", { type: "button", className: "versuch-toggle", id: "versuch-toggle" });
     this.toggle.setAttribute("aria-expanded", "false");
     this.toggle.setAttribute("aria-controls", "versuch-body");
-    this.toggle.setAttribute("aria-keyshortcuts", "F2");
+    this.toggle.setAttribute("aria-keyshortcuts", "F2");  // the shared shortcut "panel"
     this.body = element("div", { id: "versuch-body", className: "versuch-body", hidden: true });
     this.aside.append(this.toggle, this.body);
     this.toggle.addEventListener("click", () => this.setOpen(!this.isOpen()));
     this.body.addEventListener("keydown", (event) => this.key(event));
     document.addEventListener("keydown", (event) => {
-      if (event.key !== "F2" || event.ctrlKey || event.altKey || event.metaKey) return;
+      if (api.shortcutOf(event.key, shiftOf(event)) !== "panel") return;
       event.preventDefault();
       this.setOpen(!this.isOpen());
       (this.isOpen() ? this.body.querySelector("input, button, select") : this.toggle)?.focus();

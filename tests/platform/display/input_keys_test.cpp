@@ -94,6 +94,8 @@ TEST(Shortcuts, WhichCombinationDoesWhat) {
       {"F11", ssShift, TShortcut::None},
       {"F10", 0, TShortcut::MenuBar},
       {"F10", ssShift, TShortcut::None},  // the context menu's key, left to the form
+      {"F2", 0, TShortcut::Panel},
+      {"F2", ssCtrl, TShortcut::None},
       {"F1", 0, TShortcut::None},
       {"ArrowLeft", ssCtrl, TShortcut::None},
       {"", ssCtrl, TShortcut::None},
@@ -106,7 +108,7 @@ TEST(Shortcuts, WhichCombinationDoesWhat) {
 TEST(Shortcuts, EachHasItsOwnNameForThePage) {
   const TShortcut all[] = {TShortcut::CopyScene, TShortcut::PasteScene, TShortcut::ZoomIn,
                            TShortcut::ZoomOut,   TShortcut::ResetZoom,  TShortcut::FullScreen,
-                           TShortcut::MenuBar};
+                           TShortcut::MenuBar,   TShortcut::Panel};
   std::set<std::string_view> names;
   for (const TShortcut s : all) names.insert(ShortcutName(s));
   EXPECT_EQ(names.size(), std::size(all));
