@@ -40,6 +40,23 @@ class X11Picture : public ProgramWindow<TProgram> {
     ASSERT_TRUE(this->WaitForPhase(this->scene->PhaseCount + 3));
   }
 
+  // The zoom keys until the picture is at `quarters` quarter steps, and the
+  // window grown around the canvas, which keeps its size (device pixels).
+  bool ZoomTo(int quarters) {
+    for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
+      QTest::keyClick(this->window,
+                      this->Area().ZoomQuarters() < quarters ? Qt::Key_Plus : Qt::Key_Minus,
+                      Qt::ControlModifier);
+    if (this->Area().ZoomQuarters() != quarters) return false;
+    const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
+                        platform::ShownLength(this->form->ClientHeight(), quarters));
+    return QTest::qWaitFor([&] {
+      const double d = this->Area().devicePixelRatioF();
+      return this->Area().width() * d >= picture.width() &&
+             this->Area().height() * d >= picture.height();
+    });
+  }
+
   // The drawing area's pixels on the screen, read back from the X server
   // on Qt's connection, after everything the program sent.
   QImage OnScreen() const {
@@ -75,20 +92,7 @@ TYPED_TEST_SUITE(X11Picture, X11Programs);
 // device pixels: at a device pixel ratio of 2 the window starts at 2).
 TYPED_TEST(X11Picture, TicksShowTheCanvasAtEveryZoom) {
   for (const int quarters : {4, 6, 12}) {
-    for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
-      QTest::keyClick(this->window,
-                      this->Area().ZoomQuarters() < quarters ? Qt::Key_Plus : Qt::Key_Minus,
-                      Qt::ControlModifier);
-    ASSERT_EQ(this->Area().ZoomQuarters(), quarters);
-    // The window grows around the canvas, which keeps its size (device pixels).
-    const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
-                        platform::ShownLength(this->form->ClientHeight(), quarters));
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-      const double d = this->Area().devicePixelRatioF();
-      return this->Area().width() * d >= picture.width() &&
-             this->Area().height() * d >= picture.height();
-    })) << "zoom "
-        << quarters / 4.0;
+    ASSERT_TRUE(this->ZoomTo(quarters)) << "zoom " << quarters / 4.0;
     this->AwaitPutTicks();
     EXPECT_EQ(this->WrongPixels(), 0) << "zoom " << quarters / 4.0;
   }
@@ -127,18 +131,7 @@ TYPED_TEST(X11Picture, TicksPassEachChangedPixelOnceWithAndWithoutTheMap) {
   for (const bool mapShown : {true, false}) {
     this->window->Dispatch(nullptr, [&] { this->program->SetIntensityShown(mapShown); });
     for (const int quarters : {4, 6, 12}) {
-      for (int step = 0; step < 16 && this->Area().ZoomQuarters() != quarters; ++step)
-        QTest::keyClick(this->window,
-                        this->Area().ZoomQuarters() < quarters ? Qt::Key_Plus : Qt::Key_Minus,
-                        Qt::ControlModifier);
-      ASSERT_EQ(this->Area().ZoomQuarters(), quarters);
-      const QSize picture(platform::ShownLength(this->form->ClientWidth(), quarters),
-                          platform::ShownLength(this->form->ClientHeight(), quarters));
-      ASSERT_TRUE(QTest::qWaitFor([&] {
-        const double d = this->Area().devicePixelRatioF();
-        return this->Area().width() * d >= picture.width() &&
-               this->Area().height() * d >= picture.height();
-      }));
+      ASSERT_TRUE(this->ZoomTo(quarters)) << "zoom " << quarters / 4.0;
       // A canvas of another size (at a device pixel ratio of 2) has its map
       // computed anew.
       ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }));

@@ -13,28 +13,14 @@ import unittest
 
 sys.path.insert(0, os.path.dirname(__file__))
 from e2e_test import focus  # noqa: E402
-from wine_cases import BRISEL, QUARNET  # noqa: E402
-from wine_session import Program, XServer, is_red  # noqa: E402
+from wine_cases import BRISEL, QUARNET, WineTestCase  # noqa: E402
+from wine_session import is_red  # noqa: E402
 
 WHITE = (255, 255, 255)
 
 
-class VersuchTest(unittest.TestCase):
-    server = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = XServer(1920, 1080)  # room for the tool window beside the main one
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.server.close()
-
-    def start(self, exe, *arguments):
-        program = Program(self.server, exe, arguments)
-        self.addCleanup(program.kill)
-        program.wait_started()
-        return program
+class VersuchTest(WineTestCase):
+    screen = (1920, 1080)  # room for the tool window beside the main one
 
     def versuch_windows(self):
         found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Versuch$"],

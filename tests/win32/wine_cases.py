@@ -15,10 +15,11 @@ QUARNET = os.path.join(BUILD, "quarnet", "Quarnet.exe")
 
 class WineTestCase(unittest.TestCase):
     server = None
+    screen = None  # the X server's default size
 
     @classmethod
     def setUpClass(cls):
-        cls.server = XServer()
+        cls.server = XServer(*cls.screen) if cls.screen else XServer()
 
     @classmethod
     def tearDownClass(cls):
