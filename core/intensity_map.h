@@ -79,6 +79,9 @@ class TIntensityMap {
   void SetPixel(std::int32_t x, std::int32_t y, double intensity);
   void NoteChanged(const TRect& rect);
   std::int64_t CoarseRow();
+  void CoarseSumsFromTables(std::int32_t top);
+  void FinishCoarse();
+  std::int64_t CoarseTableRow();
   std::int64_t TableRow();
   std::int64_t FullRow();
 

@@ -38,6 +38,9 @@ std::size_t PixelWordsNeeded(std::span<const std::uint32_t> rects, std::int32_t 
 void PackImageRects(const TImageIn& image, const std::vector<TRect>& rects,
                     std::vector<std::uint32_t>& packet) {
   packet.clear();
+  std::size_t words = HeaderWords + RectWords * rects.size();
+  for (const TRect& rect : rects) words += PixelsOf(rect);
+  packet.reserve(words);  // a whole picture at once, not in doublings
   packet.push_back(static_cast<std::uint32_t>(image.Width));
   packet.push_back(static_cast<std::uint32_t>(image.Height));
   packet.push_back(static_cast<std::uint32_t>(rects.size()));

@@ -133,23 +133,29 @@ TEST(IntensityMap, ShowsACoarsePictureFirstAndReportsEveryChangedRow) {
 }
 
 // In the full pass a row from the table costs width x N units: a budget of
-// three rows does three rows a step, however fast the machine.
+// three rows does three rows a step, however fast the machine. Between the
+// coarse picture and the first full row the steps fill the leg table.
 TEST(IntensityMap, StepsDoAsMuchWorkAsTheirBudget) {
   const TMapCase& c = MapCases[1];
   core::TIntensityMap map;
   map.Start(*c.Program, GratingFor(c), c.Source, c.Width, c.Height);
   while (map.Level() < 1) map.Step(1);
+  std::int32_t tableSteps = 0;
+  for (map.Step(1); map.ChangedRects().empty(); map.Step(1)) ++tableSteps;
+  EXPECT_GT(tableSteps, c.Height);  // a row of the table each
+  ASSERT_EQ(map.ChangedRects()[0].Bottom, 1);
   const std::int64_t row = std::int64_t{c.Width} * c.Program->RowCount * c.Program->ColCount;
-  std::int32_t rows = 0;
-  while (!map.Step(3 * row)) {
+  std::int32_t rows = 1;
+  bool done = false;
+  while (!done) {
+    done = map.Step(3 * row);
     ASSERT_EQ(map.ChangedRects().size(), 1u);
     const core::TRect r = map.ChangedRects()[0];
-    EXPECT_EQ(r.Bottom - r.Top, 3);
     EXPECT_EQ(r.Top, rows);
-    rows += 3;
+    EXPECT_EQ(r.Bottom - r.Top, std::min(3, c.Height - rows));
+    rows = r.Bottom;
   }
-  ASSERT_EQ(c.Height % 3, 0);
-  EXPECT_EQ(rows + 3, c.Height);  // the last three rows came with the step that completed it
+  EXPECT_EQ(rows, c.Height);
 }
 
 TEST(IntensityMap, MatchesOnlyWhatItWasStartedFor) {

@@ -153,4 +153,23 @@ TEST_F(PageUnderlay, TheWorkerComposesTheMapItGetsBesideThePackets) {
   CheckPicture(presenter.Image(), false);
 }
 
+// The worker composes the map itself, so a step of the map alone sends only
+// the map's rows, no canvas pixels.
+TEST_F(PageUnderlay, AStepOfTheMapSendsNoCanvasPixels) {
+  Click(TMouseButton::mbLeft, 150, 300);
+  Tick();
+  web_->TakeCanvasChanges();
+  ASSERT_FALSE(web_->CanvasPacket().empty());  // the first packet: all of the canvas
+  ASSERT_EQ(PanelInputById("intensity", 1), 1);
+  web_->TakeCanvasChanges();
+  int steps = 0;
+  while (bq_step_underlay(1.0) == 1 && ++steps < 100) {
+    web_->TakeCanvasChanges();
+    EXPECT_TRUE(web_->CanvasPacket().empty()) << "step " << steps;
+    EXPECT_FALSE(web_->UnderlayPacket().empty()) << "step " << steps;
+  }
+  EXPECT_GE(steps, 1);
+  EXPECT_GE(shaded->Steps, 8);
+}
+
 }  // namespace
