@@ -6,7 +6,8 @@
 // --zoom: the CPU time of the program and of the X server with ten targets
 // at zoom 1, 1.5 and 3 (Ctrl+Plus) on a 3840 x 2160 screen, and the
 // program's context switches a tick. With --map: the CPU time with ten
-// targets without and with the intensity map shown (key I), and the times
+// targets without and with the intensity map shown (key I), hidden and
+// shown in turns over five rounds of the given seconds each, and the times
 // from the key to the map's coarse and full picture as the program's event
 // trace reports them.
 //
@@ -212,14 +213,13 @@ std::string MapTime(const std::vector<std::string>& events, int level) {
   return time;
 }
 
-// The same keys both times (I twice, then I once), so that both show the
-// keyboard cursor over the picture.
+// The map is computed once; then it is hidden and shown in turns, so that
+// a drift of the machine's speed falls on both figures alike. The medians
+// of the rounds, and each round's figures.
 void MeasureMap(const TProgram& program, int seconds) {
+  constexpr int Rounds = 5;
   TProgramSession session(program.Path, program.Title);
   SetTenTargets(session, program);
-  session.PressKey("i");
-  session.PressKey("i");
-  const TCpuShare without = MeasureCpu(session, seconds);
   const std::size_t before = session.Log().Events().size();
   session.PressKey("i");
   session.Log().WaitUntil(
@@ -230,13 +230,29 @@ void MeasureMap(const TProgram& program, int seconds) {
   const std::vector<std::string> events = session.Log().Events();
   const std::vector<std::string> since(events.begin() + std::min(before, events.size()),
                                        events.end());
-  const TCpuShare with = MeasureCpu(session, seconds);
+  std::vector<double> without, with, serverWithout, serverWith;
+  std::string rounds;
+  for (int round = 0; round < Rounds; ++round) {
+    session.PressKey("i");
+    const TCpuShare off = MeasureCpu(session, seconds);
+    session.PressKey("i");
+    const TCpuShare on = MeasureCpu(session, seconds);
+    without.push_back(off.Program);
+    with.push_back(on.Program);
+    serverWithout.push_back(off.Server);
+    serverWith.push_back(on.Server);
+    char figures[48];
+    std::snprintf(figures, sizeof figures, " %.2f/%.2f", off.Program, on.Program);
+    rounds += figures;
+  }
   session.GrabWindow().SavePng("/tmp/" + program.Title + "-map.png");
   std::printf(
-      "%s, ten targets, %.0f s each: program %.2f %% without the map, %.2f %% with it; "
-      "X server %.2f %% and %.2f %%; map: coarse after %s ms, full after %s ms\n",
-      program.Title.c_str(), with.Wall, without.Program, with.Program, without.Server, with.Server,
-      MapTime(since, 1).c_str(), MapTime(since, 2).c_str());
+      "%s, ten targets, %d rounds of %d s: program %.2f %% without the map, %.2f %% with it "
+      "(medians; rounds without/with:%s); X server %.2f %% and %.2f %%; map: coarse after %s ms, "
+      "full after %s ms\n",
+      program.Title.c_str(), Rounds, seconds, Median(without), Median(with), rounds.c_str(),
+      Median(serverWithout), Median(serverWith), MapTime(since, 1).c_str(),
+      MapTime(since, 2).c_str());
 }
 
 void Measure(const TProgram& program, int runs, int seconds) {
