@@ -122,7 +122,7 @@ test("the arrangement by keyboard alone: fields, Standard, a prepared experiment
   await context.close();
 });
 
-test("the open panel lies beside the drawing: right when wide, below when narrow", async () => {
+test("the open panel lies beside the drawing: right when wide, below when narrow; nothing sticks out of it", async () => {
   for (const [viewport, side] of [[{ width: 1400, height: 800 }, "right"], [{ width: 900, height: 900 }, "below"]]) {
     const { page, context } = await openProgram(shared.browser, shared.server.origin, "quarnet", { viewport });
     const closed = await page.locator("#versuch-toggle").boundingBox();
@@ -135,6 +135,15 @@ test("the open panel lies beside the drawing: right when wide, below when narrow
     const after = await page.locator(Drawing).boundingBox();
     if (side === "right") assert.ok(aside.x >= after.x + after.width - 0.5, JSON.stringify([aside, after]));
     else assert.ok(aside.y >= after.y + after.height - 0.5, JSON.stringify([aside, after]));
+    // The choice of prepared experiments, with its long names, too.
+    const past = await page.evaluate(() => {
+      const panel = document.querySelector(".versuch"), right = panel.getBoundingClientRect().right;
+      return [panel.scrollWidth - panel.clientWidth,
+              ...[...panel.querySelectorAll("input, select, button")]
+                .map((control) => Math.round(control.getBoundingClientRect().right - right))
+                .filter((beyond) => beyond > 0)];
+    });
+    assert.deepEqual(past, [0], `${side}: controls past the panel's right edge`);
     await context.close();
   }
 });
