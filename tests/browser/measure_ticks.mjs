@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Brisel-Projekt
-// node measure_ticks.mjs [seconds] [--map] [--spacing2]: the cost of the animation on the
-// page (not a test). Quarnet with a source and ten targets in headless
+// node measure_ticks.mjs [seconds] [--map] [--spacing2] [--brisel]: the cost of the
+// animation on the page (not a test). Quarnet (or Brisel) with a source and ten targets in headless
 // chromium: the main thread's busy time (TaskDuration) over the given seconds
 // (default 10) per tick (10 a second) on four screens, beside the native tick
 // from bq_bench (BQ_BENCH, else the default build's). With --map the
@@ -31,7 +31,7 @@ const Screens = [
 // Milliseconds of main-thread tasks per tick (10 ticks a second) over the
 // given time, with the zoom the page chose.
 async function measureTicks(browser, origin, screen, seconds, withMap, spacing2) {
-  const { page, context } = await openProgram(browser, origin, "quarnet", screen);
+  const { page, context } = await openProgram(browser, origin, program, screen);
   await setTenTargets(page);
   if (spacing2) {
     await page.evaluate(() => { location.hash = location.hash.replace("quarnet:v1", "quarnet:v2:D2"); });
@@ -65,22 +65,24 @@ async function measureTicks(browser, origin, screen, seconds, withMap, spacing2)
   return { busyPercent: (100 * spent) / wall, msPerTick: (1000 * spent) / (wall * 10), zoom, drawnBy, map };
 }
 
-// The native tick of the same run: bq_bench's Quarnet tick with ten targets.
+// The native tick of the same run: bq_bench's tick of the program with ten targets.
 function nativeTick() {
   if (!existsSync(Bench)) return `native tick: ${Bench} not built`;
-  const out = execFileSync(Bench, ["--benchmark_filter=BM_TickQuarnet$", "--benchmark_repetitions=5",
+  const name = program === "brisel" ? "BM_TickBrisel" : "BM_TickQuarnet";
+  const out = execFileSync(Bench, [`--benchmark_filter=${name}$`, "--benchmark_repetitions=5",
                                    "--benchmark_report_aggregates_only=true", "--benchmark_format=json"]);
   const median = JSON.parse(out).benchmarks.find((b) => b.aggregate_name === "median");
   const ms = median.real_time / { ns: 1e6, us: 1e3, ms: 1 }[median.time_unit];
-  return `native tick (bq_bench BM_TickQuarnet, median of 5): ${ms.toFixed(3)} ms`;
+  return `native tick (bq_bench ${name}, median of 5): ${ms.toFixed(3)} ms`;
 }
 
 const withMap = process.argv.includes("--map");
 const spacing2 = process.argv.includes("--spacing2");
+const program = process.argv.includes("--brisel") ? "brisel" : "quarnet";
 const seconds = Math.max(1, Number(process.argv.slice(2).find((a) => !a.startsWith("--"))) || 10);
 const server = await startServer();
 const browser = await launchBrowser();
-console.log(`quarnet, ten targets${spacing2 ? ", 15 x 15 at 2 px" : ""}${withMap ? ", the map shown" : ""}, ` +
+console.log(`${program}, ten targets${spacing2 ? ", 15 x 15 at 2 px" : ""}${withMap ? ", the map shown" : ""}, ` +
             `main thread over ${seconds} s:`);
 for (const screen of Screens) {
   const r = await measureTicks(browser, server.origin, screen, seconds, withMap, spacing2);
