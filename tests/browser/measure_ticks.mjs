@@ -39,6 +39,9 @@ async function measureTicks(browser, origin, screen, seconds, withMap, spacing2)
     await page.waitForFunction(() => document.querySelector("#versuch-spacing")?.value === "2");
   }
   await nextTick(page);
+  const cdp = await context.newCDPSession(page);
+  // Slowed before the map's key, so that its times are the slow CPU's too.
+  if (screen.throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: screen.throttle });
   let map = null;
   if (withMap) {
     await page.locator(".stage canvas:not(.stand-in)").focus();
@@ -46,8 +49,6 @@ async function measureTicks(browser, origin, screen, seconds, withMap, spacing2)
     await page.waitForFunction(() => document.body.dataset.mapLevel2Ms !== undefined, null, { timeout: 60000 });
     map = await page.evaluate(() => [document.body.dataset.mapLevel1Ms, document.body.dataset.mapLevel2Ms]);
   }
-  const cdp = await context.newCDPSession(page);
-  if (screen.throttle) await cdp.send("Emulation.setCPUThrottlingRate", { rate: screen.throttle });
   await cdp.send("Performance.enable");
   await sleep(1000);  // the last click's drawing and any layout settle
   const busy = async () => (await cdp.send("Performance.getMetrics")).metrics
