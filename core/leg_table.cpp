@@ -26,20 +26,23 @@ TLegTable::TExtent TLegTable::ExtentOf(const std::vector<TPoint>& elements, std:
   return {-xMax, -yMax, (lastX + xMax - xMin) / stride + 1, (lastY + yMax - yMin) / stride + 1};
 }
 
-std::int64_t TLegTable::EntriesFor(const std::vector<TPoint>& elements, std::int32_t width,
-                                   std::int32_t height, std::int32_t stride) {
-  const TExtent extent = ExtentOf(elements, width, height, stride);
+std::int64_t TLegTable::EntriesOf(const TExtent& extent) {
   // Each side is below 2^33; past 2^31 the product could overflow.
   constexpr std::int64_t Side = std::int64_t{1} << 31;
   if (extent.Width > Side || extent.Height > Side) return std::numeric_limits<std::int64_t>::max();
   return extent.Width * extent.Height;
 }
 
+std::int64_t TLegTable::EntriesFor(const std::vector<TPoint>& elements, std::int32_t width,
+                                   std::int32_t height, std::int32_t stride) {
+  return EntriesOf(ExtentOf(elements, width, height, stride));
+}
+
 bool TLegTable::Plan(const std::vector<TPoint>& elements, std::int32_t width, std::int32_t height,
                      double inverseWavelength, std::int64_t maxEntries, std::int32_t stride) {
   Release();
   const TExtent extent = ExtentOf(elements, width, height, stride);
-  if (extent.Width == 0 || EntriesFor(elements, width, height, stride) > maxEntries) return false;
+  if (extent.Width == 0 || EntriesOf(extent) > maxEntries) return false;
   uMin_ = extent.UMin;
   vMin_ = extent.VMin;
   stride_ = stride;

@@ -56,6 +56,7 @@ class TLegTable {
   };
   static TExtent ExtentOf(const std::vector<TPoint>& elements, std::int32_t width,
                           std::int32_t height, std::int32_t stride);
+  static std::int64_t EntriesOf(const TExtent& extent);
   // The row index of the n-th row filled: v = 0 (or the least v >= 0)
   // upwards, then the negative ones downwards.
   std::int64_t RowToFill(std::int32_t n) const;

@@ -50,6 +50,15 @@ bool RepeatsWhileHeld(TShortcut shortcut) {
          shortcut != TShortcut::Panel;
 }
 
+TPanelKey PanelKeyOf(std::string_view key, std::uint32_t shift, bool typing) {
+  const bool plain = (shift & (ssCtrl | ssAlt)) == 0;
+  if (ShortcutOf(key, shift) == TShortcut::Panel || (plain && key == "Escape"))
+    return {TPanelKey::TKind::Close};
+  const char letter = key.size() == 1 ? Lower(key[0]) : '\0';
+  if (!plain || typing || letter < 'a' || letter > 'z') return {};
+  return {TPanelKey::TKind::Control, static_cast<TKeyCode>(letter - 'a' + 'A')};
+}
+
 const char* ShortcutName(TShortcut shortcut) {
   switch (shortcut) {
     case TShortcut::CopyScene:

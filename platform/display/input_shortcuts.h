@@ -34,4 +34,16 @@ bool RepeatsWhileHeld(TShortcut shortcut);
 // Its name for the page: "copy-scene", ..., "menu-bar"; "" for None.
 const char* ShortcutName(TShortcut shortcut);
 
+// What a key does while the "Versuch" panel (its tool window, or its part
+// of the page) has the keyboard: the panel's shortcut or Escape closes it;
+// a letter without Ctrl or Alt works the control with that letter, as on
+// the drawing, unless the focused field takes typed text; anything else is
+// the focused control's own.
+struct TPanelKey {
+  enum class TKind : std::uint8_t { None, Close, Control };
+  TKind Kind = TKind::None;
+  TKeyCode Letter = 0;  // 'A' .. 'Z' for Control
+};
+TPanelKey PanelKeyOf(std::string_view key, std::uint32_t shift, bool typing);
+
 }  // namespace platform

@@ -184,21 +184,18 @@ void TVersuchWindow::hideEvent(QHideEvent* event) {
   owner_.Dispatch(nullptr, [this] { exchange_.SetPanelOpen(false); });
 }
 
-// F2 closes the panel as it opened it; the controls' letters work here as
-// on the drawing.
+// The keys the panel's own (PanelKeyOf); the fields keep the letters they
+// take, so a letter that arrives here is nobody's text.
 void TVersuchWindow::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
-  const bool panelKey = ShortcutOf(KeyNameOf(*event), ShiftStateOf(*event)) == TShortcut::Panel;
-  if (panelKey || (plain && key == Qt::Key_Escape)) {
+  const TPanelKey action = PanelKeyOf(KeyNameOf(*event), ShiftStateOf(*event), false);
+  if (action.Kind == TPanelKey::TKind::Close) {
     hide();
     owner_.activateWindow();
     return;
   }
-  if (plain && key >= Qt::Key_A && key <= Qt::Key_Z) {
+  if (action.Kind == TPanelKey::TKind::Control) {
     bool used = false;
-    owner_.Dispatch("versuch",
-                    [this, key, &used] { used = exchange_.PanelKey(static_cast<TKeyCode>(key)); });
+    owner_.Dispatch("versuch", [this, action, &used] { used = exchange_.PanelKey(action.Letter); });
     if (used) return;
   }
   QWidget::keyPressEvent(event);

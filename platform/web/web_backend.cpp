@@ -221,7 +221,7 @@ TWebBackend::TChanges TWebBackend::TakeChanges() {
   if (!form_) return changes;
   TakeDirtyRects();
   const TCanvas& canvas = form_->Canvas;
-  if (sentWidth_ >= 0) {
+  if (WorkerShows()) {
     // The page takes the picture back from a worker that failed: its image
     // was last brought up to date before the worker came, so all of it is
     // scaled again.

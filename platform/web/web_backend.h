@@ -166,7 +166,8 @@ class TWebBackend : public TBackend, public TFormHost {
   TDirtyRegion notShown_;  // dirty rectangles not yet in the image
   TShownImage image_;
   std::vector<TRect> noRects_;
-  std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent
+  std::int32_t sentWidth_ = -1;  // the canvas size the worker was last sent, -1: no worker
+  bool WorkerShows() const { return sentWidth_ >= 0; }
   std::int32_t sentHeight_ = -1;
   std::vector<std::uint32_t> packet_;
   // What the page shows: the canvas, or the canvas over the form's underlay

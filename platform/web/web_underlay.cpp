@@ -33,7 +33,7 @@ const std::uint32_t* TWebBackend::ShownShades() const {
 // A worker composes the map from the underlay packets itself, so there the
 // canvas's pixels under a changed part of the map need not go again.
 void TWebBackend::UnderlayChanged(TForm&, const TRect& rect) {
-  if (sentWidth_ < 0) notShown_.Add(rect);
+  if (!WorkerShows()) notShown_.Add(rect);
   underlayNotSent_.Add(rect);
   underlaySteps_ = true;
 }

@@ -9,7 +9,7 @@
 
 namespace platform::win32 {
 
-// A key as the shared tables name keys: "F1" .. "F24", else the character
+// A key as the shared tables name keys: "F1" .. "F24", "Escape", else the character
 // the key types without Shift on the current layout ("c", "+", "0"); the
 // keypad's plus, minus and digits as the characters they type.
 std::string KeyNameOf(UINT vk);

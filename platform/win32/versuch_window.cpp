@@ -337,25 +337,26 @@ void TVersuchWindow::Show(bool show) {
 
 bool TVersuchWindow::PreTranslate(MSG& message) {
   if (message.hwnd != window_ && !IsChild(window_, message.hwnd)) return false;
-  const bool plain = GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0;
-  if (message.message == WM_KEYDOWN && plain) {
+  if (message.message == WM_KEYDOWN) {
     const auto vk = static_cast<UINT>(message.wParam);
-    if (ShortcutOf(KeyNameOf(vk), HeldShiftState()) == TShortcut::Panel || vk == VK_ESCAPE) {
-      Show(false);
-      return true;
-    }
     wchar_t className[16] = L"";
     GetClassNameW(GetFocus(), className, 16);
     const bool typing = lstrcmpiW(className, L"Edit") == 0;
-    if (vk == VK_RETURN && typing) {
+    const std::uint32_t shift = HeldShiftState();
+    const TPanelKey action = PanelKeyOf(KeyNameOf(vk), shift, typing);
+    if (action.Kind == TPanelKey::TKind::Close) {
+      Show(false);
+      return true;
+    }
+    if (vk == VK_RETURN && typing && (shift & (ssCtrl | ssAlt)) == 0) {
       for (std::size_t i = 0; i < shown_.size(); ++i)
         if (shown_[i].Main == GetFocus()) EnterNumber(i);
       return true;
     }
-    if (vk >= 'A' && vk <= 'Z' && !typing && GetKeyState(VK_SHIFT) >= 0) {
+    if (action.Kind == TPanelKey::TKind::Control) {
       bool used = false;
       owner_.Dispatch("versuch",
-                      [this, vk, &used] { used = exchange_.PanelKey(static_cast<TKeyCode>(vk)); });
+                      [this, action, &used] { used = exchange_.PanelKey(action.Letter); });
       if (used) return true;
     }
   }

@@ -23,6 +23,7 @@ std::string KeyNameOf(UINT vk) {
     std::snprintf(name, sizeof name, "F%u", vk - VK_F1 + 1);
     return name;
   }
+  if (vk == VK_ESCAPE) return "Escape";
   if (vk == VK_ADD) return "+";
   if (vk == VK_SUBTRACT) return "-";
   if (vk >= VK_NUMPAD0 && vk <= VK_NUMPAD9)

@@ -4,20 +4,11 @@
 // practice), and chromium's accessibility tree: the drawing's name and a
 // description with the right number of targets and their shares.
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
 import { test } from "node:test";
 import { Drawing, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
+import { axeViolations as violations } from "./axe.mjs";
 
 const shared = sharedBrowser();
-const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
-const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
-
-async function violations(page) {
-  await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
-
 test("axe finds nothing on the index page", async () => {
   const context = await shared.browser.newContext();
   const page = await context.newPage();

@@ -5,20 +5,11 @@
 // and the curve shown, laid out beside the drawing (right or below), and
 // its copy button's text on the clipboard.
 import assert from "node:assert/strict";
-import { createRequire } from "node:module";
 import { test } from "node:test";
 import { Drawing, Red, countNear, eventually, mouseClick, openProgram, sharedBrowser } from "./harness.mjs";
+import { axeViolations as violations } from "./axe.mjs";
 
 const shared = sharedBrowser();
-const axePath = createRequire(import.meta.url).resolve("axe-core/axe.min.js");
-const Tags = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "best-practice"];
-
-async function violations(page) {
-  await page.addScriptTag({ path: axePath });
-  const result = await page.evaluate((tags) => window.axe.run(document, { runOnly: { type: "tag", values: tags } }), Tags);
-  return result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
-}
-
 const focused = (page) => page.evaluate(() => document.activeElement?.id || document.activeElement?.tagName);
 
 async function tabTo(page, id, limit = 20) {

@@ -56,6 +56,18 @@ void DragPoint(programs::TProgramWindow& w, int x0, int y0, int x1, int y1) {
   w.MouseUp(TMouseButton::mbLeft, 0, x1, y1);
 }
 
+// Brisel in its panel host, activated, with one target set.
+class BriselWithATarget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.SetHost(&host);
+    window.Activated();
+    RightClickAt(window, 600, 100);
+  }
+  TPanelHost host;
+  brisel::TFormBrisel window;
+};
+
 // A number as the panel writes it, with a decimal comma.
 double Number(std::string text) {
   for (char& c : text)
@@ -199,12 +211,7 @@ TEST(VersuchPanel, TableFollowsTheTargetLastTouchedQuarnet) {
 }
 
 // The copied text holds the shown table's cells, tab-separated, and the share.
-TEST(VersuchPanel, CopyPutsTheTableOnTheClipboardByButtonAndByKey) {
-  TPanelHost host;
-  brisel::TFormBrisel window;
-  window.SetHost(&host);
-  window.Activated();
-  RightClickAt(window, 600, 100);
+TEST_F(BriselWithATarget, CopyPutsTheTableOnTheClipboardByButtonAndByKey) {
   ASSERT_TRUE(window.PanelInput("copy-chain", 0));
   ASSERT_TRUE(window.KeyDown('T', 0));
   ASSERT_EQ(host.Copied.size(), 2u);
@@ -255,12 +262,7 @@ TEST(VersuchPanel, CurveMeetsTheChainsShareAtTheTarget) {
   }
 }
 
-TEST(VersuchPanel, OpenPanelLetsTheDescriptionReachTheChainTable) {
-  TPanelHost host;
-  brisel::TFormBrisel window;
-  window.SetHost(&host);
-  window.Activated();
-  RightClickAt(window, 600, 100);
+TEST_F(BriselWithATarget, OpenPanelLetsTheDescriptionReachTheChainTable) {
   const std::string closed = window.AccessibleDescription();
   EXPECT_EQ(closed.find("Versuch"), std::string::npos);
   window.SetPanelOpen(true);
@@ -269,12 +271,7 @@ TEST(VersuchPanel, OpenPanelLetsTheDescriptionReachTheChainTable) {
   EXPECT_NE(open.find("Tafel Versuch: Zielpunkt 1: 15 Zeiger"), std::string::npos) << open;
 }
 
-TEST(VersuchPanel, HostHearsOfChangesNotOfTicks) {
-  TPanelHost host;
-  brisel::TFormBrisel window;
-  window.SetHost(&host);
-  window.Activated();
-  RightClickAt(window, 600, 100);
+TEST_F(BriselWithATarget, HostHearsOfChangesNotOfTicks) {
   const int afterEdit = host.PanelChanges;
   EXPECT_GT(afterEdit, 0);
   for (int i = 0; i < 5; ++i) window.TimerPhase->Fire();

@@ -104,7 +104,9 @@ export class VersuchPanel {
   }
 
   // A control's letter works it here as on the drawing, except while a
-  // field takes typed text; Escape closes the panel.
+  // field takes typed text; Escape closes the panel. The desktops' rule
+  // (PanelKeyOf in input_shortcuts.h), kept here in script: asking the
+  // module would cost the single files more bytes than they have left.
   key(event) {
     if (event.ctrlKey || event.altKey || event.metaKey) return;
     if (event.key === "Escape") {

@@ -117,6 +117,41 @@ TEST(Shortcuts, EachHasItsOwnNameForThePage) {
   EXPECT_STREQ(ShortcutName(TShortcut::MenuBar), "menu-bar");
 }
 
+// In the panel: F2 and Escape close it, also while a field takes text; a
+// letter (either case, Shift allowed as on the drawing) works its control,
+// but not with Ctrl or Alt, and not into a field that takes text.
+TEST(Shortcuts, KeysInThePanel) {
+  using TKind = TPanelKey::TKind;
+  struct Case {
+    std::string_view key;
+    std::uint32_t shift;
+    bool typing;
+    TKind kind;
+    TKeyCode letter;
+  };
+  const Case cases[] = {
+      {"F2", 0, false, TKind::Close, 0},
+      {"F2", 0, true, TKind::Close, 0},
+      {"Escape", 0, true, TKind::Close, 0},
+      {"Escape", ssShift, false, TKind::Close, 0},
+      {"Escape", ssCtrl, false, TKind::None, 0},
+      {"F2", ssCtrl, false, TKind::None, 0},
+      {"i", 0, false, TKind::Control, 'I'},
+      {"S", ssShift, false, TKind::Control, 'S'},
+      {"s", 0, true, TKind::None, 0},
+      {"s", ssCtrl, false, TKind::None, 0},
+      {"s", ssAlt, false, TKind::None, 0},
+      {"7", 0, false, TKind::None, 0},
+      {"Enter", 0, false, TKind::None, 0},
+      {"", 0, false, TKind::None, 0},
+  };
+  for (const Case& c : cases) {
+    const TPanelKey got = PanelKeyOf(c.key, c.shift, c.typing);
+    EXPECT_EQ(got.Kind, c.kind) << "'" << c.key << "' shift " << c.shift << " typing " << c.typing;
+    EXPECT_EQ(got.Letter, c.letter) << "'" << c.key << "'";
+  }
+}
+
 TEST(PointerMarks, RingEnclosesNineByNinePixelsAndStaysInRangeAtTheEnds) {
   EXPECT_EQ(KeyCursorRing({100, 50}), (TRect{96, 46, 105, 55}));
   constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
