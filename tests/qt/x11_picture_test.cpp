@@ -18,6 +18,8 @@ namespace {
 
 // The bq_qt library says whether it was built with its X11 path.
 constexpr bool PutsPastQt = BQ_QT_X11 != 0;
+// The longest wait for a complete map; it ends as soon as the map is.
+constexpr int MapWaitMs = 60000;
 
 template <typename TProgram>
 class X11Picture : public ProgramWindow<TProgram> {
@@ -133,8 +135,9 @@ TYPED_TEST(X11Picture, TicksPassEachChangedPixelOnceWithAndWithoutTheMap) {
     for (const int quarters : {4, 6, 12}) {
       ASSERT_TRUE(this->ZoomTo(quarters)) << "zoom " << quarters / 4.0;
       // A canvas of another size (at a device pixel ratio of 2) has its map
-      // computed anew.
-      ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }));
+      // computed anew: well under a second natively, seconds for Quarnet's
+      // under the sanitizers on a busy machine.
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !this->program->StepUnderlay(); }, MapWaitMs));
       ASSERT_EQ(this->program->Underlay().Shown, mapShown);
       QApplication::processEvents();  // the paints of the new size
       ASSERT_EQ(this->Area().PutsDirectly(), PutsPastQt);
