@@ -187,6 +187,7 @@ void TDrawingArea::UpdateCursor() {
 }
 
 void TDrawingArea::paintEvent(QPaintEvent* event) {
+  ++pixelCounts_.Painted;
   QPainter painter(this);
   // White only beyond the picture: inside it every pixel is the picture's.
   for (const QRect& beyond : event->region() - PictureInside()) painter.fillRect(beyond, Qt::white);

@@ -85,6 +85,7 @@ class TDrawingArea : public QWidget {
     std::int64_t Copied = 0;
     std::int64_t Composed = 0;
     std::int64_t Changed = 0;
+    std::int64_t Painted = 0;  // paint events of the drawing area
   };
   const TPixelCounts& PixelCounts() const { return pixelCounts_; }
 
@@ -112,7 +113,9 @@ class TDrawingArea : public QWidget {
   void SetKeyboardInUse(bool inUse);
   std::vector<TRect> TakeCanvasChanges();
   TX11Presenter* Presenter();
-  std::vector<QRect> Overlays() const;
+  std::vector<QRect> Overlays(bool withKeyCursor = true) const;
+  void PaintKeyCursorInto(std::uint32_t* image, std::int32_t stride, QSize size,
+                          const std::vector<QRect>& puts);
   bool PutDirectly(const std::vector<TRect>& changed);
   void CopyCanvasRect(const TRect& rect, std::uint32_t* image);
   void WritePicture(std::uint32_t* image, std::int32_t stride, const QRect& device,

@@ -4,6 +4,8 @@
 // changed, put from shared memory (platform/qt/x11_presenter.h). Built
 // without the X11 path, the presenter never exists and Qt's store serves.
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QWindow>
 #include <algorithm>
@@ -73,9 +75,9 @@ bool TDrawingArea::PutsDirectly() const {
 }
 
 // What Qt paints over the picture: the keyboard cursor and the press hint.
-std::vector<QRect> TDrawingArea::Overlays() const {
+std::vector<QRect> TDrawingArea::Overlays(bool withKeyCursor) const {
   std::vector<QRect> overlays;
-  if (shownKeyCursor_) overlays.push_back(*shownKeyCursor_);
+  if (shownKeyCursor_ && withKeyCursor) overlays.push_back(*shownKeyCursor_);
   if (hint_) overlays.push_back(HintRect(*hint_));
   return overlays;
 }
@@ -98,11 +100,16 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
     image = presenter->BeginWrite(window()->windowHandle()->size() * d);
   }
   if (!image) return false;
+  // At one device pixel to a logical one the keyboard cursor is painted
+  // into the image as paintEvent paints it: a tick under it then costs no
+  // paint through Qt (with ten targets about a fifth of Quarnet's CPU time
+  // went to those paints). The press hint, drawn smooth, still takes one.
+  const bool cursorInImage = d == 1 && !enlargeOnServer;
   // Scaled here, the picture is read from the composed copy: the changed
   // parts are composed into it first (the tracker cut them down). At 1:1
   // they are composed on their way into the image.
   if (!enlargeOnServer && quarters_ != QuartersPerWhole) ComposeUnderlay(changed);
-  const std::vector<QRect> overlays = Overlays();
+  const std::vector<QRect> overlays = Overlays(!cursorInImage);
   QRegion holes;
   for (const QRect& overlay : overlays) holes += ToWindowDevice(overlay);
   for (QObject* child : children()) {
@@ -130,12 +137,29 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
     putPastQt_ = putPastQt_.IsEmpty() ? rect : UnionOf(putPastQt_, rect);
     for (const QRect& overlay : overlays) underOverlays += ToLogical(rect) & overlay;
   }
+  if (cursorInImage && shownKeyCursor_ && !puts.empty())
+    PaintKeyCursorInto(image, presenter->Stride(), window()->windowHandle()->size(), puts);
   if (enlargeOnServer)
     presenter->PutEnlarged(canvasRects, factor, origin, puts);
   else
     presenter->Put(puts);
   if (!underOverlays.isEmpty()) repaint(underOverlays);
   return true;
+}
+
+// The keyboard cursor over the parts about to be put, in the window's
+// image at one device pixel to a logical one: the same painter calls on
+// the same raster engine as paintEvent's, so the same pixels.
+void TDrawingArea::PaintKeyCursorInto(std::uint32_t* image, std::int32_t stride, QSize size,
+                                      const std::vector<QRect>& puts) {
+  QImage view(reinterpret_cast<uchar*>(image), size.width(), size.height(), qsizetype{stride} * 4,
+              QImage::Format_RGB32);
+  QPainter painter(&view);
+  QRegion parts;
+  for (const QRect& put : puts) parts += put;
+  painter.setClipRegion(parts);  // in the image's pixels: set before the shift
+  painter.translate(mapTo(window(), QPoint(0, 0)));
+  PaintKeyCursor(painter);
 }
 
 // The canvas's pixels of one rectangle into an image of the canvas's size.
