@@ -10,8 +10,23 @@ const run = promisify(execFile);
 const MiniBrowser = process.env.BQ_MINIBROWSER ?? "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser";
 const Screen = "1280x1024x24";
 
-// proxy: host:port of the proxy for every request but those to direct.
+// How long the driver may take to start a browser. Now and then (twice in
+// local runs on a busy machine) WebKitWebDriver never answers the request
+// for a session and no browser appears; without a bound the whole test run
+// waited for ever.
+const SessionStartMs = 60000;
+
+// proxy: host:port of the proxy for every request but those to direct. A
+// start that fails is tried once more with a new driver and display, and
+// said so; a second failure fails the test.
 export async function launchWebKit(proxy, viewport, direct = null) {
+  return launchWebKitOnce(proxy, viewport, direct).catch((error) => {
+    console.error(`webkit: ${error.message}; starting once more`);
+    return launchWebKitOnce(proxy, viewport, direct);
+  });
+}
+
+async function launchWebKitOnce(proxy, viewport, direct) {
   const xvfb = await startXvfb();
   const env = { ...process.env, DISPLAY: xvfb.display };
   const port = await freePort();
@@ -26,7 +41,7 @@ export async function launchWebKit(proxy, viewport, direct = null) {
     throw error;
   }
   function startBrowser() {
-    return webdriver.startSession({
+    return webdriver.startSession(SessionStartMs, {
       browserName: "MiniBrowser",
       proxy: { proxyType: "manual", httpProxy: proxy, sslProxy: proxy, ...(direct && { noProxy: [direct] }) },
       "webkitgtk:browserOptions": { binary: MiniBrowser, args: ["--automation"] },
@@ -105,9 +120,10 @@ class WebDriver {
     this.base = base;
   }
 
-  async request(method, path, body) {
+  async request(method, path, body, timeoutMs = null) {
     const response = await fetch(this.base + path, {
       method, headers: { "content-type": "application/json" }, body: body && JSON.stringify(body),
+      ...(timeoutMs && { signal: AbortSignal.timeout(timeoutMs) }),
     });
     const reply = await response.json();
     if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${JSON.stringify(reply.value)}`);
@@ -118,8 +134,8 @@ class WebDriver {
     await eventuallyValue(() => this.request("GET", "/status").then((status) => status.ready, () => false));
   }
 
-  async startSession(capabilities) {
-    const session = await this.request("POST", "/session", { capabilities: { alwaysMatch: capabilities } });
+  async startSession(timeoutMs, capabilities) {
+    const session = await this.request("POST", "/session", { capabilities: { alwaysMatch: capabilities } }, timeoutMs);
     this.session = `/session/${session.sessionId}`;
   }
 
