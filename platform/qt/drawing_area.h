@@ -80,7 +80,7 @@ class TDrawingArea : public QWidget {
   // Canvas pixels the drawing area has passed on since it was made: put
   // straight from the canvas, composed over the underlay, and taken from the
   // canvas's changes. Each changed pixel a tick puts is one pass, composed
-  // or copied, never both.
+  // or copied, never both. Beside them, its paint events through Qt.
   struct TPixelCounts {
     std::int64_t Copied = 0;
     std::int64_t Composed = 0;
@@ -113,7 +113,7 @@ class TDrawingArea : public QWidget {
   void SetKeyboardInUse(bool inUse);
   std::vector<TRect> TakeCanvasChanges();
   TX11Presenter* Presenter();
-  std::vector<QRect> Overlays(bool withKeyCursor = true) const;
+  std::vector<QRect> Overlays(bool withKeyCursor) const;
   void PaintKeyCursorInto(std::uint32_t* image, std::int32_t stride, QSize size,
                           const std::vector<QRect>& puts);
   bool PutDirectly(const std::vector<TRect>& changed);

@@ -74,7 +74,8 @@ bool TDrawingArea::PutsDirectly() const {
   return presenter_ && d == std::floor(d);
 }
 
-// What Qt paints over the picture: the keyboard cursor and the press hint.
+// What Qt paints over the picture: the press hint, and the keyboard cursor
+// unless the put paints it itself.
 std::vector<QRect> TDrawingArea::Overlays(bool withKeyCursor) const {
   std::vector<QRect> overlays;
   if (shownKeyCursor_ && withKeyCursor) overlays.push_back(*shownKeyCursor_);
@@ -93,11 +94,12 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
   const TCanvas& canvas = form_.Canvas;
   const int factor = quarters_ / QuartersPerWhole;
   bool enlargeOnServer = quarters_ % QuartersPerWhole == 0 && factor > 1;
+  const QSize windowPixels = window()->windowHandle()->size() * d;
   std::uint32_t* image = nullptr;
   if (enlargeOnServer) image = presenter->BeginWriteCanvas({canvas.Width(), canvas.Height()});
   if (!image) {
     enlargeOnServer = false;
-    image = presenter->BeginWrite(window()->windowHandle()->size() * d);
+    image = presenter->BeginWrite(windowPixels);
   }
   if (!image) return false;
   // At one device pixel to a logical one the keyboard cursor is painted
@@ -138,7 +140,7 @@ bool TDrawingArea::PutDirectly(const std::vector<TRect>& changed) {
     for (const QRect& overlay : overlays) underOverlays += ToLogical(rect) & overlay;
   }
   if (cursorInImage && shownKeyCursor_ && !puts.empty())
-    PaintKeyCursorInto(image, presenter->Stride(), window()->windowHandle()->size(), puts);
+    PaintKeyCursorInto(image, presenter->Stride(), windowPixels, puts);
   if (enlargeOnServer)
     presenter->PutEnlarged(canvasRects, factor, origin, puts);
   else

@@ -120,7 +120,7 @@ TYPED_TEST(X11Picture, PanelAndKeyboardCursorStayOverThePicture) {
   canvas.LineTo(canvas.Width(), (under.Top + under.Bottom) / 2);
   this->AwaitPutTicks();
   EXPECT_EQ(this->WrongPixels(), 0);
-  // At one device pixel a logical one the ticks under the cursor are put
+  // At one device pixel to a logical one the ticks under the cursor are put
   // with it painted in: Qt paints nothing for them.
   if (!PutsPastQt || this->Area().devicePixelRatioF() != 1) return;
   const std::int64_t painted = this->Area().PixelCounts().Painted;
